@@ -1,0 +1,37 @@
+# Helpers shared by every folder's CMakeLists.txt.
+include_guard(GLOBAL)
+
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+
+# disc_add_test(<name> SOURCES <files...> [LIBS <targets...>])
+# One GoogleTest program; each test case runs as its own CTest test, headless, with a fresh
+# registry root, data folder and clock (the test main of platform/testing sees to that).
+function(disc_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} disc_testing GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+# disc_stage_program(<name> TARGET <executable> [ASSETS <folder>...] [MODULES <targets>...])
+# Builds target stage_<name>: the program folder under programs/<name>, the executable with its
+# shipped files beside it, as the program expects its own folder to look.
+function(disc_stage_program name)
+  cmake_parse_arguments(ARG "" "TARGET" "ASSETS;MODULES" ${ARGN})
+  set(folder ${CMAKE_BINARY_DIR}/programs/${name})
+  set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+               COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${ARG_TARGET}> ${folder}/)
+  foreach(module IN LISTS ARG_MODULES)
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${module}> ${folder}/)
+  endforeach()
+  foreach(assets IN LISTS ARG_ASSETS)
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_directory ${assets} ${folder}/)
+  endforeach()
+  add_custom_target(stage_${name} ALL ${commands} DEPENDS ${ARG_TARGET} ${ARG_MODULES} VERBATIM)
+endfunction()
