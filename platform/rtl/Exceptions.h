@@ -1,6 +1,7 @@
 // The exceptions of the run-time library. The contact manager's layers raise these, as its run time
 // did, and its forms catch them by kind: conversions of user text raise EConvertError, the database
-// layer raises EDatabaseError, and Abort() ends an operation silently with EAbort.
+// layer raises EDatabaseError, string lists EStringListError, files that cannot be read or written
+// EFOpenError and EFCreateError, and Abort() ends an operation silently with EAbort.
 #pragma once
 
 #include <exception>
@@ -24,6 +25,29 @@ public:
 class EDatabaseError : public Exception {
 public:
     using Exception::Exception;
+};
+
+// Misuse of a string list: an index out of range, a duplicate the list does not allow, an
+// insertion into a sorted list.
+class EStringListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file that could not be opened for reading (EFOpenError) or written (EFCreateError).
+class EStreamError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EFOpenError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+
+class EFCreateError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
 };
 
 // The "silent" exception: it unwinds an operation without a message being shown.
