@@ -16,11 +16,20 @@ std::uint64_t testTicks = 0;
 TDateTime SystemNow()
 {
     using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return Clock::FromUnixTime(now / 1000, static_cast<int>(now % 1000));
+}
+
+}  // namespace
+
+namespace Clock {
+
+TDateTime FromUnixTime(std::int64_t seconds, int milliseconds)
+{
+    using namespace std::chrono;
+    const std::time_t time = static_cast<std::time_t>(seconds);
     std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto milliseconds = duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    localtime_r(&time, &local);
     // Days from 30 December 1899 of the local civil date, by the proleptic Gregorian calendar.
     const year_month_day day{year{local.tm_year + 1900}, month{unsigned(local.tm_mon + 1)},
                              std::chrono::day{unsigned(local.tm_mday)}};
@@ -30,10 +39,6 @@ TDateTime SystemNow()
         ((local.tm_hour * 60.0 + local.tm_min) * 60.0 + local.tm_sec + milliseconds / 1000.0) / 86400.0;
     return days + fraction;
 }
-
-}  // namespace
-
-namespace Clock {
 
 TDateTime Now()
 {

@@ -15,6 +15,9 @@ std::uint32_t TickCount();
 // Waits; under a test clock the clock moves on by the time asked and nothing waits.
 void Sleep(std::uint32_t milliseconds);
 
+// The local date and time of a moment counted in seconds since 1970 UTC, as file times are.
+TDateTime FromUnixTime(std::int64_t seconds, int milliseconds = 0);
+
 // For tests: a clock that stands still at `start` and moves only by Advance, SetNow and Sleep.
 void UseTestClock(TDateTime start);
 void SetNow(TDateTime now);

@@ -16,6 +16,14 @@ namespace {
 
 std::string Reason() { return std::strerror(errno); }
 
+std::atomic<PathResolver> resolver{nullptr};
+
+std::string Resolved(const std::string& fileName, bool forWriting)
+{
+    const PathResolver resolve = resolver.load();
+    return resolve ? resolve(fileName, forWriting) : fileName;
+}
+
 // Closes the descriptor and, unless released, removes the half-written file.
 class PendingFile {
 public:
@@ -44,9 +52,11 @@ private:
 
 }  // namespace
 
+void SetPathResolver(PathResolver resolve) { resolver.store(resolve); }
+
 std::string ReadAll(const std::string& fileName)
 {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(Resolved(fileName, false).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw EFOpenError("Cannot open file \"" + fileName + "\". " + Reason());
     std::string bytes;
     char buffer[65536];
@@ -67,6 +77,8 @@ std::string ReadAll(const std::string& fileName)
 
 void WriteAll(const std::string& fileName, std::string_view bytes)
 {
+    const std::string path = Resolved(fileName, true);
+    // Messages name the file as the caller knows it.
     const auto fail = [&](const std::string& reason) {
         throw EFCreateError("Cannot create file \"" + fileName + "\". " + reason);
     };
@@ -75,14 +87,14 @@ void WriteAll(const std::string& fileName, std::string_view bytes)
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = fileName + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+        temporary = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) fail(Reason());
     PendingFile pending(fd, temporary);
     struct stat existing {};
-    if (::stat(fileName.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
+    if (::stat(path.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
 
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -92,7 +104,7 @@ void WriteAll(const std::string& fileName, std::string_view bytes)
         written += static_cast<std::size_t>(put);
     }
     if (::fsync(fd) != 0 || !pending.Close()) fail(Reason());
-    if (::rename(pending.path().c_str(), fileName.c_str()) != 0) fail(Reason());
+    if (::rename(pending.path().c_str(), path.c_str()) != 0) fail(Reason());
     pending.Release();
 }
 
