@@ -8,6 +8,7 @@
 
 #include "rtl/DateTime.h"
 #include "rtl/DateTimeParts.h"
+#include "rtl/NumberWriting.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ private:
 
     void Number(int value, int digits)
     {
-        std::string text = std::to_string(value);
-        if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
-        out_ += text;
+        out_ += NumberWriting::ZeroPadded(std::to_string(value), digits);
     }
 
     // Names are indexed from 1 (month) or by DayOfWeek; a value that is no date has no name.

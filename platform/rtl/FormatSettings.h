@@ -25,6 +25,13 @@ struct TFormatSettings {
     std::array<std::string, 7> ShortDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     std::array<std::string, 7> LongDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                             "Thursday", "Friday", "Saturday"};
+    // Money: the symbol, where it stands (0 "£1", 1 "1£", 2 "£ 1", 3 "1 £"), where it and the
+    // sign stand for negative amounts (0 "(£1)" to 15 "(1 £)", as the original numbered them) and
+    // the decimals shown.
+    std::string CurrencyString = "£";
+    int CurrencyFormat = 0;
+    int NegCurrFormat = 1;
+    int CurrencyDecimals = 2;
     // Two-digit years fall within this many years before now and the rest of the century after.
     int TwoDigitYearCenturyWindow = 50;
 };

@@ -1,13 +1,18 @@
-// The string routines of the run-time library, under the names the contact manager's code calls.
-// Strings are UTF-8 std::string. Positions and counts given to Copy, Pos, Delete and Insert are
+// The string, number and file-name routines of the run-time library, under the names the contact
+// manager's code calls (Format is in Format.h, included here). Strings are UTF-8 std::string. Positions and counts given to Copy, Pos, Delete and Insert are
 // 1-based, as in the original run time, and out-of-range arguments are clipped the way it clipped
 // them rather than raising. The plain routines (UpperCase, CompareText) work on ASCII letters only,
 // as the original's did; the Ansi ones know the accented letters too.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "rtl/Format.h"  // Format(format, args...)
 
 constexpr int MaxInt = 2147483647;
 
@@ -61,3 +66,52 @@ std::string AnsiQuotedStr(std::string_view s, char quote);
 std::string AnsiExtractQuotedStr(std::string_view text, std::size_t& position, char quote);
 // The text inside the quotes when `s` is quoted; otherwise `s` itself.
 std::string AnsiDequotedStr(std::string_view s, char quote);
+
+// Whole numbers. Reading accepts leading blanks, a sign, and hexadecimal after "$" or "0x"
+// ("$FFFFFFFF" is -1 for a 32-bit number, as in the original); anything else raises
+// EConvertError: "<text>" is not a valid integer value.
+std::string IntToStr(std::int64_t value);
+int StrToInt(std::string_view s);
+std::int64_t StrToInt64(std::string_view s);
+int StrToIntDef(std::string_view s, int defaultValue);
+std::int64_t StrToInt64Def(std::string_view s, std::int64_t defaultValue);
+bool TryStrToInt(std::string_view s, int& value);
+bool TryStrToInt64(std::string_view s, std::int64_t& value);
+// Upper-case hexadecimal with at least `digits` digits; a negative value shows the bits of its type.
+std::string IntToHexBits(std::uint64_t bits, int digits);
+template <std::integral T>
+std::string IntToHex(T value, int digits)
+{
+    return IntToHexBits(static_cast<std::make_unsigned_t<T>>(value), digits);
+}
+
+// Floating-point numbers, with FormatSettings.DecimalSeparator (and ThousandSeparator where
+// asked), never the C locale. Reading accepts blanks around, a sign, the decimal separator and an
+// exponent; anything else raises EConvertError: "<text>" is not a valid floating point value.
+enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+// As the original: ffGeneral is the shorter of fixed and scientific with `precision` significant
+// digits and at least `digits` exponent digits; ffExponent has `precision` digits and an exponent
+// of at least `digits` digits with its sign; ffFixed, ffNumber (with thousand separators) and
+// ffCurrency have `digits` decimals.
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits);
+std::string FloatToStr(double value);  // ffGeneral, 15 digits
+double StrToFloat(std::string_view s);
+double StrToFloatDef(std::string_view s, double defaultValue);
+bool TryStrToFloat(std::string_view s, double& value);
+// The format-string rules of the original: 0 and # digit places, "." the decimal point, ","
+// thousand separators, E+ E- e+ e- scientific with up to four exponent digits, text in quotes as it
+// stands, and up to three sections "positive;negative;zero". An empty format gives FloatToStr.
+std::string FormatFloat(std::string_view format, double value);
+// Money amounts have four decimals at most, as the original's currency type.
+std::string CurrToStr(double value);
+std::string FormatCurr(std::string_view format, double value);
+
+// File names as the system builds them, in the Windows form: "\" (or "/") ends a folder, "C:" is
+// a drive. These only take the text apart; the file system is the Windows layer's.
+std::string ExtractFilePath(std::string_view fileName);  // the folder with its "\": "C:\a\"
+std::string ExtractFileDir(std::string_view fileName);   // the folder without it: "C:\a" ("C:\" for a root)
+std::string ExtractFileName(std::string_view fileName);  // "b.txt"
+std::string ExtractFileExt(std::string_view fileName);   // ".txt", or "" when there is none
+std::string ChangeFileExt(std::string_view fileName, std::string_view extension);
+std::string IncludeTrailingBackslash(std::string_view path);
+std::string ExcludeTrailingBackslash(std::string_view path);
