@@ -31,6 +31,7 @@ public:
     virtual int IndexOf(const std::string& text) const;
     int IndexOfName(const std::string& name) const;
     int IndexOfObject(const TObject* object) const;
+    // Both go through Insert and Put, so a sorted list refuses them.
     void Move(int from, int to);
     void Exchange(int a, int b);
     void Assign(const TStrings& source);
