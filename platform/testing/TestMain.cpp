@@ -4,13 +4,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "rtl/Clock.h"
 #include "rtl/FormatSettings.h"
+#include "testing/RecordingShell.h"
+#include "testing/RecordingSounds.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +26,30 @@ namespace {
 
 std::string folder;
 std::string tmpBase;  // TMPDIR as the test program found it
+std::shared_ptr<RecordingShell> shell;
+std::shared_ptr<RecordingSounds> sounds;
+
+// Variables a test may change for itself (the program's PATH, where the program folder and the
+// drives are); each test ends by putting back what the program started with.
+std::vector<std::pair<std::string, std::optional<std::string>>> startingEnvironment;
+
+void RememberEnvironment()
+{
+    std::vector<std::string> names{"PATH", "DISC_PROGRAM_FOLDER"};
+    for (char drive = 'A'; drive <= 'Z'; ++drive) names.push_back(std::string("DISC_DRIVE_") + drive);
+    for (const std::string& name : names) {
+        const char* value = std::getenv(name.c_str());
+        startingEnvironment.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+}
+
+void RestoreEnvironment()
+{
+    for (const auto& [name, value] : startingEnvironment) {
+        if (value) setenv(name.c_str(), value->c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+}
 
 // 5 January 2026 09:00: a Monday, early in a month and a year, far from leap days.
 constexpr TDateTime TestStart = 46027.0 + 9.0 / 24.0;
@@ -41,6 +73,10 @@ class FreshWorld : public testing::EmptyTestEventListener {
         setenv("TMPDIR", (folder + "tmp").c_str(), 1);
         FormatSettings = TFormatSettings{};
         Clock::UseTestClock(TestStart);
+        shell = std::make_shared<RecordingShell>();
+        SetShellBackend(shell);
+        sounds = std::make_shared<RecordingSounds>();
+        SetSoundBackend(sounds);
     }
 
     void OnTestEnd(const testing::TestInfo& info) override
@@ -53,6 +89,7 @@ class FreshWorld : public testing::EmptyTestEventListener {
             fs::remove_all(folder, ignored);
         }
         setenv("TMPDIR", tmpBase.c_str(), 1);
+        RestoreEnvironment();
     }
 };
 
@@ -69,11 +106,27 @@ std::string Path(const std::string& relative)
     return path.string();
 }
 
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+RecordingShell& Shell() { return *shell; }
+RecordingSounds& Sounds() { return *sounds; }
+
 }  // namespace TestWorld
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    RememberEnvironment();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshWorld);
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,14 @@
 // The world each test runs in: a fresh folder of its own (registry root, user folder, data, temporary
-// files all below it), the format settings at their defaults and a test clock standing at
-// Monday 5 January 2026, 09:00. The test main sets it up before every test and removes it after.
+// files all below it), the format settings at their defaults, a test clock standing at
+// Monday 5 January 2026, 09:00, and a recording shell and sound player in place of the desktop's,
+// so that no test starts a program or makes a sound. The test main sets it up before every test
+// and removes it after.
 #pragma once
 
 #include <string>
+
+class RecordingShell;
+class RecordingSounds;
 
 namespace TestWorld {
 
@@ -11,5 +16,14 @@ namespace TestWorld {
 const std::string& Folder();
 // A path below the test's folder; the folders on the way are created.
 std::string Path(const std::string& relative);
+
+// A file's bytes, and a file written with the folders on the way (both as the path stands).
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+// What the test asked the shell to open, and what it played (testing/RecordingShell.h,
+// testing/RecordingSounds.h).
+RecordingShell& Shell();
+RecordingSounds& Sounds();
 
 }  // namespace TestWorld

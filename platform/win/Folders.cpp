@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "rtl/Exceptions.h"
+#include "win/Environment.h"
 
 namespace fs = std::filesystem;
 
@@ -17,12 +18,6 @@ std::string WithSlash(std::string path)
 {
     if (path.empty() || path.back() != '/') path += '/';
     return path;
-}
-
-std::string Environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
 }
 
 const fs::path& Executable()
@@ -54,7 +49,7 @@ void RemoveTemporaryFolder()
 
 std::string ProgramFolder()
 {
-    std::string configured = Environment("DISC_PROGRAM_FOLDER");
+    std::string configured = Environment::Get("DISC_PROGRAM_FOLDER");
     if (!configured.empty()) {
         std::error_code error;
         const fs::path canonical = fs::weakly_canonical(fs::absolute(configured), error);
@@ -70,16 +65,14 @@ std::string ProgramName()
 
 std::string UserFolder()
 {
-    std::string configured = Environment("DISC_USER_FOLDER");
+    std::string configured = Environment::Get("DISC_USER_FOLDER");
     if (!configured.empty()) return WithSlash(fs::absolute(configured).lexically_normal().string());
-    std::string data = Environment("XDG_DATA_HOME");
-    if (data.empty()) data = Environment("HOME") + "/.local/share";
-    return WithSlash((fs::path(data) / "disc" / ProgramName()).lexically_normal().string());
+    return WithSlash((fs::path(Environment::DataHome()) / "disc" / ProgramName()).lexically_normal().string());
 }
 
 std::string TempFolder()
 {
-    std::string base = Environment("TMPDIR");
+    std::string base = Environment::Get("TMPDIR");
     if (base.empty()) base = "/tmp";
     std::lock_guard guard(temporaryMutex);
     std::error_code error;

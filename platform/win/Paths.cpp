@@ -12,6 +12,7 @@
 
 #include "rtl/CaseFolding.h"
 #include "rtl/FileAccess.h"
+#include "win/Environment.h"
 #include "win/Folders.h"
 
 namespace fs = std::filesystem;
@@ -28,12 +29,6 @@ bool IsFolder(const std::string& path)
 {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-std::string Environment(const std::string& name)
-{
-    const char* value = std::getenv(name.c_str());
-    return value ? value : "";
 }
 
 // Drive letter and backslashes; nothing is looked up yet.
@@ -115,8 +110,10 @@ bool OverlayOf(const std::string& real, std::string& program, std::string& overl
 {
     program = ProgramFolder();
     const std::string user = UserFolder();
+    // "Program/../x" is not inside the program folder, whatever its first letters say.
+    const std::string normal = fs::path(real).lexically_normal().string();
     std::string rest;
-    if (user == program || Inside(real, user, rest) || !Inside(real, program, rest)) return false;
+    if (user == program || Inside(normal, user, rest) || !Inside(normal, program, rest)) return false;
     overlay = MatchCase(user + rest);
     return true;
 }
@@ -161,12 +158,10 @@ std::vector<std::string> ResolveFolderLayers(std::string_view folder)
 std::string DriveFolder(char letter)
 {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    std::string folder = Environment(std::string("DISC_DRIVE_") + upper);
+    std::string folder = Environment::Get(std::string("DISC_DRIVE_") + upper);
     if (folder.empty()) {
-        std::string data = Environment("XDG_DATA_HOME");
-        if (data.empty()) data = Environment("HOME") + "/.local/share";
         const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(upper)));
-        folder = (fs::path(data) / "disc" / "drives" / std::string(1, lower)).string();
+        folder = (fs::path(Environment::DataHome()) / "disc" / "drives" / std::string(1, lower)).string();
         std::error_code ignored;
         fs::create_directories(folder, ignored);
     }

@@ -28,13 +28,13 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 
 #include "rtl/CaseFolding.h"
+#include "win/Environment.h"
 
 namespace fs = std::filesystem;
 
@@ -664,14 +664,10 @@ Status Values(Hive hive, const KeyPath& key, std::vector<Value>& values)
 
 std::string RootFolder()
 {
-    fs::path root;
-    if (const char* configured = std::getenv("DISC_REGISTRY_ROOT"); configured && *configured) {
-        root = configured;
-    } else {
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        const char* home = std::getenv("HOME");
-        root = config && *config ? fs::path(config) : fs::path(home ? home : "") / ".config";
-        root /= "disc/registry";
+    fs::path root = Environment::Get("DISC_REGISTRY_ROOT");
+    if (root.empty()) {
+        const std::string config = Environment::Get("XDG_CONFIG_HOME");
+        root = fs::path(config.empty() ? Environment::Get("HOME") + "/.config" : config) / "disc" / "registry";
     }
     std::string text = root.lexically_normal().string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();

@@ -2,8 +2,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -18,20 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Touch(const std::string& path, const std::string& contents = "")
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // 5 January 2026, 09:00 local time.
 constexpr TDateTime MondayNine = 46027.0 + 9.0 / 24.0;
 
@@ -42,7 +26,7 @@ TEST(Files, FolderListingsMatchWindowsMasks)
     const std::string folder = TestWorld::Path("Email/");
     for (const char* name : {"msg0001.mvm", "MSG0002.MVM", "msg0003.txt", "Company Listing.rtm", "diary.RTM",
                              "readme", ".hidden.rtm"})
-        Touch(folder + name);
+        TestWorld::WriteFile(folder + name, "");
     fs::create_directories(folder + "Sub.rtm");
 
     struct Case {
@@ -75,26 +59,26 @@ TEST(Files, FolderListingsMatchWindowsMasks)
 TEST(Files, CopyKeepsTheTimeAndRenameNeverReplaces)
 {
     const std::string folder = TestWorld::Path("Reports/");
-    Touch(folder + "Diary.rtm", "layout");
+    TestWorld::WriteFile(folder + "Diary.rtm", "layout");
     ASSERT_TRUE(FileSetDate(folder + "diary.RTM", MondayNine));
     TDateTime age = 0;
     ASSERT_TRUE(FileAge(folder + "Diary.rtm", age));
     EXPECT_NEAR(age, MondayNine, 1.0 / 86400000.0);
 
     ASSERT_TRUE(CopyFile(folder + "DIARY.rtm", folder + "Copy.rtm", true));
-    EXPECT_EQ(Contents(folder + "Copy.rtm"), "layout");
+    EXPECT_EQ(TestWorld::ReadFile(folder + "Copy.rtm"), "layout");
     TDateTime copied = 0;
     ASSERT_TRUE(FileAge(folder + "Copy.rtm", copied));
     EXPECT_EQ(copied, age);
     EXPECT_FALSE(CopyFile(folder + "Diary.rtm", folder + "copy.RTM", true));  // exists, without case
-    Touch(folder + "Copy.rtm", "mine");
+    TestWorld::WriteFile(folder + "Copy.rtm", "mine");
     EXPECT_FALSE(CopyFile(folder + "Missing.rtm", folder + "Copy.rtm", false));
-    EXPECT_EQ(Contents(folder + "Copy.rtm"), "mine");
+    EXPECT_EQ(TestWorld::ReadFile(folder + "Copy.rtm"), "mine");
     EXPECT_FALSE(CopyFile(folder + "Diary.rtm", folder + "No Folder\\Copy.rtm", false));
     EXPECT_EQ(FileSize(folder + "copy.rtm"), 4);
 
     EXPECT_FALSE(RenameFile(folder + "Diary.rtm", folder + "COPY.RTM"));
-    EXPECT_EQ(Contents(folder + "Copy.rtm"), "mine");
+    EXPECT_EQ(TestWorld::ReadFile(folder + "Copy.rtm"), "mine");
     EXPECT_TRUE(RenameFile(folder + "copy.rtm", folder + "COPY.RTM"));  // only the case changes
     EXPECT_TRUE(fs::exists(folder + "COPY.RTM"));
     EXPECT_FALSE(fs::exists(folder + "Copy.rtm"));
@@ -116,7 +100,7 @@ TEST(Files, FoldersAreMadeAndRemoved)
     EXPECT_TRUE(CreateDir(root + "DATA\\Attached Files"));
     EXPECT_TRUE(fs::is_directory(root + "Data/Attached Files"));
     EXPECT_FALSE(CreateDir(root + "Data\\Attached Files"));
-    Touch(root + "Data/Attached Files/Marnova00000001.doc");
+    TestWorld::WriteFile(root + "Data/Attached Files/Marnova00000001.doc", "");
     EXPECT_FALSE(RemoveDir(root + "Data\\Attached Files"));
     EXPECT_FALSE(DeleteFile(root + "Data\\Attached Files"));
     EXPECT_TRUE(DeleteFile(root + "Data\\Attached Files\\MARNOVA00000001.DOC"));
@@ -127,7 +111,7 @@ TEST(Files, FoldersAreMadeAndRemoved)
 TEST(Files, ReadOnlyIsTheOwnersWritePermission)
 {
     const std::string file = TestWorld::Path("notes.txt");
-    Touch(file, "x");
+    TestWorld::WriteFile(file, "x");
     EXPECT_EQ(FileGetAttr(file) & faReadOnly, 0);
     ASSERT_TRUE(FileSetAttr(file, faReadOnly));
     EXPECT_EQ(FileGetAttr(file) & faReadOnly, faReadOnly);
@@ -141,7 +125,7 @@ TEST(Files, WholeFilesAreReadAndReplaced)
 {
     const std::string file = TestWorld::Path("Options/Button.NGL");  // a new file takes the name as written
     WriteFileBytes(TestWorld::Folder() + "OPTIONS\\Button.NGL", std::string("Glintra\0\xff", 9));
-    EXPECT_EQ(Contents(file), std::string("Glintra\0\xff", 9));
+    EXPECT_EQ(TestWorld::ReadFile(file), std::string("Glintra\0\xff", 9));
     EXPECT_EQ(ReadFileBytes(TestWorld::Folder() + "options\\BUTTON.ngl"), std::string("Glintra\0\xff", 9));
     EXPECT_THROW(ReadFileBytes(TestWorld::Folder() + "missing.ngl"), EFOpenError);
     EXPECT_THROW(WriteFileBytes(TestWorld::Folder() + "No Folder\\x.ngl", "x"), EFCreateError);
@@ -156,12 +140,12 @@ TEST(TextFileWriter, WritesCrLfAsTextModeStreamsDid)
         writer.Write("<body>\n\n</body>\r\n");
         writer.WriteLine("</html>");
     }
-    EXPECT_EQ(Contents(page), "<html>\r\n<body>\r\n\r\n</body>\r\r\n</html>\r\n");
+    EXPECT_EQ(TestWorld::ReadFile(page), "<html>\r\n<body>\r\n\r\n</body>\r\r\n</html>\r\n");
 
     TextFileWriter unix(page, LineEnds::Lf);
     unix.WriteLine("a");
     unix.Close();
-    EXPECT_EQ(Contents(page), "a\n");
+    EXPECT_EQ(TestWorld::ReadFile(page), "a\n");
 
     // Appending adds to the end; a new log is made.
     const std::string log = TestWorld::Path("Data/Reports.Log");
@@ -169,20 +153,20 @@ TEST(TextFileWriter, WritesCrLfAsTextModeStreamsDid)
         TextFileWriter writer(log, LineEnds::CrLf, TextFileWriter::Mode::Append);
         writer.WriteLine(line);
     }
-    EXPECT_EQ(Contents(log), "first\r\nsecond\r\n");
+    EXPECT_EQ(TestWorld::ReadFile(log), "first\r\nsecond\r\n");
 }
 
 TEST(TextFileWriter, AFailureHalfWayLeavesTheOldFile)
 {
     const std::string page = TestWorld::Path("index.htm");
-    Touch(page, "old");
+    TestWorld::WriteFile(page, "old");
     try {
         TextFileWriter writer(page);
         writer.WriteLine("<html>");
         throw std::runtime_error("export failed");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(Contents(page), "old");
+    EXPECT_EQ(TestWorld::ReadFile(page), "old");
 
     TextFileWriter nowhere(TestWorld::Folder() + "No Folder\\index.htm");
     nowhere.WriteLine("x");

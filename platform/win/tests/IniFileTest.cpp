@@ -1,7 +1,4 @@
 // TIniFile: order, case, quotes, line ends and writes that keep the rest of the file.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,14 +8,6 @@
 #include "win/IniFile.h"
 
 namespace {
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> Lines(const TStrings& list)
 {
@@ -32,19 +21,19 @@ class ReportIndex : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::ofstream(file, std::ios::binary) << "; Marnova reports\r\n"
-                                                 "[Company Listing]\r\n"
-                                                 "type=COMPANY\r\n"
-                                                 "reportname=Company Listing.rtm\r\n"
-                                                 "\r\n"
-                                                 "[Diary Week]\r\n"
-                                                 "Type = diary \r\n"
-                                                 "ReportName=\"Diary Week.rtm\"\r\n"
-                                                 "\r\n"
-                                                 "[company listing]\r\n"
-                                                 "type=ignored\r\n"
-                                                 "[No Type]\r\n"
-                                                 "reportname=Plain.rtm\r\n";
+        TestWorld::WriteFile(file, "; Marnova reports\r\n"
+                                   "[Company Listing]\r\n"
+                                   "type=COMPANY\r\n"
+                                   "reportname=Company Listing.rtm\r\n"
+                                   "\r\n"
+                                   "[Diary Week]\r\n"
+                                   "Type = diary \r\n"
+                                   "ReportName=\"Diary Week.rtm\"\r\n"
+                                   "\r\n"
+                                   "[company listing]\r\n"
+                                   "type=ignored\r\n"
+                                   "[No Type]\r\n"
+                                   "reportname=Plain.rtm\r\n");
     }
 
     const std::string file = TestWorld::Path("Data/Reports/Reports.Ini");
@@ -76,7 +65,7 @@ TEST_F(ReportIndex, WritesKeepTheRestOfTheFileAndItsLineEnds)
     ini.WriteString("Company Listing", "TYPE", "compcont");  // the name keeps its written case
     ini.WriteString("Company Listing", "Title", "Companies");
     ini.WriteString("New Report", "type", "activity");
-    EXPECT_EQ(Contents(file), "; Marnova reports\r\n"
+    EXPECT_EQ(TestWorld::ReadFile(file), "; Marnova reports\r\n"
                               "[Company Listing]\r\n"
                               "type=compcont\r\n"
                               "reportname=Company Listing.rtm\r\n"
@@ -98,7 +87,7 @@ TEST_F(ReportIndex, WritesKeepTheRestOfTheFileAndItsLineEnds)
     TStringList list;
     ini.ReadSections(list);
     EXPECT_EQ(Lines(list), (std::vector<std::string>{"Company Listing", "No Type", "New Report"}));
-    EXPECT_EQ(Contents(file).find("Title"), std::string::npos);
+    EXPECT_EQ(TestWorld::ReadFile(file).find("Title"), std::string::npos);
 
     EXPECT_THROW(ini.WriteString("Company Listing", "type", "a\r\n[Injected]"), EIniFileException);
     EXPECT_EQ(ini.ReadString("Company Listing", "type", ""), "compcont");
@@ -107,14 +96,14 @@ TEST_F(ReportIndex, WritesKeepTheRestOfTheFileAndItsLineEnds)
 TEST(IniFile, LfFilesStayLfAndNewFilesGetCrLf)
 {
     const std::string unixFile = TestWorld::Path("unix.ini");
-    std::ofstream(unixFile, std::ios::binary) << "[A]\nx=1\n";
+    TestWorld::WriteFile(unixFile, "[A]\nx=1\n");
     TIniFile(unixFile).WriteString("A", "y", "2");
-    EXPECT_EQ(Contents(unixFile), "[A]\nx=1\ny=2\n");
+    EXPECT_EQ(TestWorld::ReadFile(unixFile), "[A]\nx=1\ny=2\n");
 
     const std::string newFile = TestWorld::Path("new.ini");
     TIniFile fresh(newFile);
     EXPECT_EQ(fresh.ReadString("A", "x", "default"), "default");
     fresh.WriteString("A", "x", "1");
-    EXPECT_EQ(Contents(newFile), "[A]\r\nx=1\r\n");
+    EXPECT_EQ(TestWorld::ReadFile(newFile), "[A]\r\nx=1\r\n");
     EXPECT_THROW(TIniFile(TestWorld::Folder() + "No Folder\\x.ini").WriteString("A", "x", "1"), EIniFileException);
 }

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,12 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Touch(const std::string& path, const std::string& contents = "")
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
 // The data folder of a workgroup as the file system holds it.
 class DataFolder : public testing::Test {
 protected:
@@ -34,7 +27,7 @@ protected:
     {
         for (const char* name : {"Reports.Ini", "marnova.MDB", "Reports/Company Listing.rtm", "Both.txt",
                                  "both.txt", "Gr\xC3\xBC\xC3\x9F" "e.txt"})
-            Touch(data + name);
+            TestWorld::WriteFile(data + name, "");
     }
 
     const std::string data = TestWorld::Path("Data/");
@@ -92,7 +85,7 @@ TEST_F(DataFolder, DriveLettersStandForConfiguredFolders)
 
 TEST_F(DataFolder, RunTimeFilesGoThroughThePathHelper)
 {
-    Touch(data + "Reports/reports.ini", "[Company Listing]\r\ntype=company\r\n");
+    TestWorld::WriteFile(data + "Reports/reports.ini", "[Company Listing]\r\ntype=company\r\n");
     TStringList lines;
     lines.LoadFromFile(data + "REPORTS\\REPORTS.INI");
     ASSERT_EQ(lines.Count(), 2);
@@ -106,15 +99,16 @@ TEST(Folders, TheUserFolderOverlaysTheProgramFolder)
     const std::string program = TestWorld::Path("program/");
     setenv("DISC_PROGRAM_FOLDER", program.c_str(), 1);
     const std::string user = UserFolder();
-    Touch(program + "Report.Dat", "shipped");
-    Touch(program + "Reports/Company Listing.rtm", "shipped");
-    Touch(program + "Reports/Diary.rtm", "shipped");
+    TestWorld::WriteFile(program + "Report.Dat", "shipped");
+    TestWorld::WriteFile(program + "Reports/Company Listing.rtm", "shipped");
+    TestWorld::WriteFile(program + "Reports/Diary.rtm", "shipped");
     EXPECT_EQ(ProgramFolder(), program);
 
     // Reads find the shipped file until the user has a copy; writes make that copy.
     EXPECT_EQ(ResolvePath(program + "report.dat"), program + "Report.Dat");
     EXPECT_EQ(ResolvePath(program + "Reports\\Report.Mdb", PathAccess::Write), user + "Reports/Report.Mdb");
     EXPECT_TRUE(fs::is_directory(user + "Reports"));  // made, as the program folder has it
+    EXPECT_EQ(ResolvePath(program + "..\\outside.txt", PathAccess::Write), program + "../outside.txt");
     ASSERT_TRUE(CopyFile(program + "Report.Dat", program + "Reports\\Report.Mdb", false));
     EXPECT_EQ(ReadFileBytes(program + "reports\\report.mdb"), "shipped");
     EXPECT_TRUE(FileExists(program + "Reports\\Report.Mdb"));
@@ -170,7 +164,7 @@ TEST(Folders, TheTemporaryFolderIsPrivateAndGoesWithTheProcess)
     if (child == 0) {
         const std::string own = TempFolder();
         const std::string inherited = folder;
-        Touch(own + "work.htm", "x");
+        TestWorld::WriteFile(own + "work.htm", "x");
         const bool separate = own != inherited;
         if (write(pipeFds[1], own.c_str(), own.size()) < 0) _exit(2);
         std::exit(separate ? 0 : 1);  // a normal end, with the handlers that run at exit
