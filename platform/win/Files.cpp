@@ -16,6 +16,7 @@
 #include "rtl/CaseFolding.h"
 #include "rtl/DateTime.h"
 #include "rtl/FileAccess.h"
+#include "rtl/SysUtils.h"
 #include "win/Paths.h"
 
 namespace fs = std::filesystem;
@@ -105,10 +106,7 @@ bool CopyBytes(int from, int to)
 // The last name of a path as the caller wrote it.
 std::string LastName(const std::string& path)
 {
-    std::string name = path;
-    while (!name.empty() && (name.back() == '\\' || name.back() == '/')) name.pop_back();
-    const std::size_t separator = name.find_last_of("\\/");
-    return separator == std::string::npos ? name : name.substr(separator + 1);
+    return ExtractFileName(ExcludeTrailingBackslash(path));
 }
 
 }  // namespace

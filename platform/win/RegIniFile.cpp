@@ -1,31 +1,10 @@
 // TRegIniFile: sections as subkeys of the file's key, entries as values.
 #include "win/RegIniFile.h"
 
-#include <charconv>
-#include <string_view>
+#include "rtl/SysUtils.h"
 
 using RegistryStore::KeyPath;
 using RegistryStore::Status;
-
-namespace {
-
-// The number a whole text spells in decimal (leading blanks allowed), or nothing.
-bool ParseInteger(std::string_view text, int& number)
-{
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-DWORD DwordOf(const std::string& data)
-{
-    DWORD number = 0;
-    for (int k = 3; k >= 0; --k) number = (number << 8) | static_cast<unsigned char>(data[k]);
-    return number;
-}
-
-}  // namespace
 
 TRegIniFile::TRegIniFile(const std::string& fileName, REGSAM access) : TRegistry(access), fileName_(fileName)
 {
@@ -48,15 +27,13 @@ std::string TRegIniFile::ReadString(const std::string& section, const std::strin
     RegistryStore::Value value;
     if (RegistryStore::ReadValue(Hive(), SectionPath(section), ident, value) != Status::Ok) return defaultValue;
     if (value.type == REG_SZ || value.type == REG_EXPAND_SZ) return value.data;
-    if (value.type == REG_DWORD && value.data.size() == 4)
-        return std::to_string(static_cast<int>(DwordOf(value.data)));
+    if (DWORD number; RegistryStore::DwordOf(value, number)) return std::to_string(static_cast<int>(number));
     return defaultValue;
 }
 
 int TRegIniFile::ReadInteger(const std::string& section, const std::string& ident, int defaultValue)
 {
-    int number;
-    return ParseInteger(ReadString(section, ident, {}), number) ? number : defaultValue;
+    return StrToIntDef(ReadString(section, ident, {}), defaultValue);
 }
 
 bool TRegIniFile::ReadBool(const std::string& section, const std::string& ident, bool defaultValue)

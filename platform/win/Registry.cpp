@@ -17,13 +17,6 @@ bool HiveOf(HKEY key, RegistryStore::Hive& hive)
     return true;
 }
 
-std::string DwordData(DWORD value)
-{
-    std::string data(4, '\0');
-    for (int k = 0; k < 4; ++k) data[k] = static_cast<char>((value >> (8 * k)) & 0xFF);
-    return data;
-}
-
 [[noreturn]] void InvalidDataType(const std::string& name)
 {
     throw ERegistryException("Invalid data type for '" + name + "'");
@@ -155,17 +148,15 @@ void TRegistry::WriteString(const std::string& name, const std::string& value)
 int TRegistry::ReadInteger(const std::string& name)
 {
     RegistryStore::Value value;
-    if (RegistryStore::ReadValue(hive_, path_, name, value) != Status::Ok || value.type != REG_DWORD ||
-        value.data.size() != 4)
-        InvalidDataType(name);
     DWORD number = 0;
-    for (int k = 3; k >= 0; --k) number = (number << 8) | static_cast<unsigned char>(value.data[k]);
+    if (RegistryStore::ReadValue(hive_, path_, name, value) != Status::Ok || !RegistryStore::DwordOf(value, number))
+        InvalidDataType(name);
     return static_cast<int>(number);
 }
 
 void TRegistry::WriteInteger(const std::string& name, int value)
 {
-    Write(path_, name, REG_DWORD, DwordData(static_cast<DWORD>(value)));
+    Write(path_, name, REG_DWORD, RegistryStore::DwordBytes(static_cast<DWORD>(value)));
 }
 
 bool TRegistry::ReadBool(const std::string& name)

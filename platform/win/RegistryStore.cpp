@@ -154,9 +154,7 @@ void AppendValue(std::string& out, const Value& value)
         AppendQuoted(out, value.data);
         return;
     }
-    if (value.type == REG_DWORD && value.data.size() == 4) {
-        DWORD number = 0;
-        for (int k = 3; k >= 0; --k) number = (number << 8) | static_cast<unsigned char>(value.data[k]);
+    if (DWORD number; DwordOf(value, number)) {
         out += "dword " + std::to_string(number);
         return;
     }
@@ -286,8 +284,7 @@ bool ParseValueData(LineParser& parser, Value& value)
         DWORD number;
         if (!parser.Number(number)) return false;
         value.type = REG_DWORD;
-        value.data.clear();
-        for (int k = 0; k < 4; ++k) value.data += static_cast<char>((number >> (8 * k)) & 0xFF);
+        value.data = DwordBytes(number);
         return true;
     }
     if (parser.Literal("binary")) {
@@ -544,6 +541,21 @@ Status ChangeKey(Hive hive, const KeyPath& path, Change change)
 }
 
 }  // namespace
+
+std::string DwordBytes(DWORD number)
+{
+    std::string bytes(4, '\0');
+    for (int k = 0; k < 4; ++k) bytes[k] = static_cast<char>((number >> (8 * k)) & 0xFF);
+    return bytes;
+}
+
+bool DwordOf(const Value& value, DWORD& number)
+{
+    if (value.type != REG_DWORD || value.data.size() != 4) return false;
+    number = 0;
+    for (int k = 3; k >= 0; --k) number = (number << 8) | static_cast<unsigned char>(value.data[k]);
+    return true;
+}
 
 bool SplitPath(std::string_view path, KeyPath& keys)
 {

@@ -41,6 +41,11 @@ struct Value {
     std::string data;  // the bytes; REG_SZ and REG_EXPAND_SZ text without a terminating null
 };
 
+// The four bytes of a REG_DWORD, least significant first, and back; false for a value that is not
+// a REG_DWORD of four bytes.
+std::string DwordBytes(DWORD number);
+bool DwordOf(const Value& value, DWORD& number);
+
 // A key's path from the root of its hive, one name per element.
 using KeyPath = std::vector<std::string>;
 
