@@ -35,3 +35,17 @@ function(disc_stage_program name)
   endforeach()
   add_custom_target(stage_${name} ALL ${commands} DEPENDS ${ARG_TARGET} ${ARG_MODULES} VERBATIM)
 endfunction()
+
+# disc_add_benchmark(<name> SOURCES <files...> [LIBS <targets...>])
+# A Google Benchmark program. Built with everything else so that it keeps compiling; it is not a
+# test and CI does not run it. Figures worth quoting come from a release build:
+#   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build/release <name>
+function(disc_add_benchmark name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
+endfunction()
