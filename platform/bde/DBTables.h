@@ -1,0 +1,10 @@
+// The database layer in one include: databases by name, queries, tables and their fields.
+#pragma once
+
+#include "bde/DataSet.h"
+#include "bde/Database.h"
+#include "bde/DatabaseFile.h"
+#include "bde/Field.h"
+#include "bde/Query.h"
+#include "bde/Table.h"
+#include "rtl/Exceptions.h"  // EDatabaseError
