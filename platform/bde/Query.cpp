@@ -22,6 +22,5 @@ void TQuery::ExecSQL()
 void TQuery::ReadRows(bde::Connection& connection, bde::RowSet& rows, bool& canModify)
 {
     connection.Execute(SQL.Text(), &rows, RequestLive);
-    if (rows.ColumnCount() == 0) throw EDatabaseError("Error creating cursor handle: the statement gives no rows");
     canModify = RequestLive && !rows.table.empty();
 }

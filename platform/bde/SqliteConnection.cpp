@@ -183,13 +183,16 @@ public:
         std::unique_ptr<Compiled> oneOff;
         Compiled& compiled = Lookup(live, oneOff);
         sqlite3_stmt* statement = compiled.statement.get();
+        // Opening a statement that gives no rows must not run it.
+        if (rows && sqlite3_column_count(statement) == 0)
+            throw EDatabaseError("Error creating cursor handle: the statement gives no rows");
         Bind(compiled);
         const bool changes = !sqlite3_stmt_readonly(statement);
         struct Reset {
             sqlite3_stmt* statement;
             ~Reset() { sqlite3_reset(statement); }
         } reset{statement};
-        if (rows && sqlite3_column_count(statement) > 0) {
+        if (rows) {
             ReadRows(statement, compiled.columns, compiled.firstColumn, *rows);
             rows->table = compiled.translation.liveTable;
         } else {
