@@ -184,16 +184,6 @@ bool ReturnsText(const std::string& registered)
     return false;
 }
 
-std::string QuoteName(std::string_view name)
-{
-    std::string quoted = "\"";
-    for (char c : name) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 // A name as SQLite is to get it: quoted where SQLite would take it for a keyword.
 std::string Name(const Token& token)
 {
@@ -777,6 +767,16 @@ private:
 Translation Translate(const Lexed& lexed, const ColumnsOf& columnsOf, bool live)
 {
     return Translator(lexed, columnsOf, live).Run();
+}
+
+std::string QuoteName(std::string_view name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
 }
 
 Variant ParameterValue(const Parameter& parameter, const std::string& literal)

@@ -73,6 +73,9 @@ using ColumnsOf = std::function<const std::vector<ColumnInfo>*(const std::string
 
 Translation Translate(const Lexed& lexed, const ColumnsOf& columnsOf, bool live);
 
+// A name in SQLite's double quotes.
+std::string QuoteName(std::string_view name);
+
 // The value bound for a parameter. Raises EDatabaseError for a date that cannot be read.
 Variant ParameterValue(const Parameter& parameter, const std::string& literal);
 

@@ -21,6 +21,8 @@
 
 namespace bde {
 
+using access::QuoteName;
+
 namespace {
 
 // Long enough that the saves of other workstations never reach the user as errors.
@@ -74,16 +76,6 @@ bool IsNetworkFileSystem(const std::string& file)
     default:
         return false;
     }
-}
-
-std::string QuoteName(std::string_view name)
-{
-    std::string quoted = "\"";
-    for (char c : name) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 Variant ReadCell(sqlite3_stmt* statement, int column, TFieldType type)
