@@ -49,3 +49,20 @@ function(disc_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
 endfunction()
+
+# disc_add_com_module(<name> OUTPUT_NAME <file name> SOURCES <files...> [LIBS <targets...>])
+# An in-process COM server: a shared library that the COM run time loads with dlopen, named as the
+# system names the module (OUTPUT_NAME PicReader gives "PicReader.so"), staged beside the programs.
+# It exports only its entry points (STDAPI: DllGetClassObject and its companions); everything else
+# is hidden, so that its classes and its module (com/ComModule.h) stay its own.
+function(disc_add_com_module name)
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE com ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME ${ARG_OUTPUT_NAME}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+endfunction()

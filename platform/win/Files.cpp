@@ -302,6 +302,40 @@ std::vector<TSearchRec> FindFiles(const std::string& pattern, int attributes)
     return found;
 }
 
+std::FILE* OpenFileDenyingWrites(const std::string& fileName, const char* mode)
+{
+    const std::string_view kind(mode ? mode : "");
+    if (kind.empty() || kind.front() != 'r' || kind.find('+') != std::string_view::npos) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int fd = ::open(ForReading(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return nullptr;
+    }
+    // A read lease is refused while the file is open for writing anywhere; taking one and handing it
+    // back at once asks exactly that. File systems that grant no leases, and files of other owners,
+    // cannot be asked and are opened.
+    if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    } else if (errno == EAGAIN) {
+        ::close(fd);
+        errno = ETXTBSY;
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(fd, "r");
+    if (!stream) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return stream;
+}
+
 std::string ReadFileBytes(const std::string& fileName)
 {
     return FileAccess::ReadAll(fileName);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,12 @@ struct TSearchRec {
 // folder the user folder's entries come with it (Paths.h).
 std::vector<TSearchRec> FindFiles(const std::string& pattern, int attributes = faAnyFile);
 bool MatchesMask(std::string_view name, std::string_view mask);
+
+// A C stream opened for reading ("r" or "rb") as the C run time's _fsopen with _SH_DENYWR opens it:
+// it fails with ETXTBSY while any process, this one included, has the file open for writing. Linux
+// has no share modes that would keep a later writer out; the platform's writers replace a file by
+// renaming a new one over it, so an open stream keeps reading the file as it was opened.
+std::FILE* OpenFileDenyingWrites(const std::string& fileName, const char* mode);
 
 // Whole files. The write replaces the file only once the new contents are complete on disk.
 std::string ReadFileBytes(const std::string& fileName);

@@ -190,7 +190,9 @@ LONG RegDeleteValue(HKEY key, LPCSTR valueName)
     return ErrorOf(RegistryStore::DeleteValue(open.hive, open.path, NameOf(valueName)));
 }
 
-LONG RegDeleteKey(HKEY key, LPCSTR subKey)
+namespace {
+
+LONG DeleteKeyBelow(HKEY key, LPCSTR subKey, bool withSubKeys)
 {
     OpenKey open;
     if (!Find(key, open)) return ERROR_INVALID_HANDLE;
@@ -201,10 +203,23 @@ LONG RegDeleteKey(HKEY key, LPCSTR subKey)
     if (path.empty()) return ERROR_ACCESS_DENIED;  // the root of a hive
     if (const Status status = RegistryStore::KeyExists(open.hive, open.path); status != Status::Ok)
         return ErrorOf(status);
-    switch (const Status status = RegistryStore::DeleteKey(open.hive, path, false)) {
+    switch (const Status status = RegistryStore::DeleteKey(open.hive, path, withSubKeys)) {
     case Status::KeyMissing: return sub.empty() ? ERROR_KEY_DELETED : ERROR_FILE_NOT_FOUND;
     default: return ErrorOf(status);
     }
+}
+
+}  // namespace
+
+LONG RegDeleteKey(HKEY key, LPCSTR subKey)
+{
+    return DeleteKeyBelow(key, subKey, false);
+}
+
+LONG RegDeleteTree(HKEY key, LPCSTR subKey)
+{
+    if (!subKey || !*subKey) return ERROR_INVALID_PARAMETER;
+    return DeleteKeyBelow(key, subKey, true);
 }
 
 LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPSTR className,

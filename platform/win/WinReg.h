@@ -25,6 +25,9 @@ LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const
 LONG RegDeleteValue(HKEY key, LPCSTR valueName);
 // Deletes a subkey that has no subkeys of its own; an empty subKey deletes the key itself.
 LONG RegDeleteKey(HKEY key, LPCSTR subKey);
+// Deletes a subkey with everything below it. The subkey must be named: the Windows form that
+// empties the key itself when given none is not offered.
+LONG RegDeleteTree(HKEY key, LPCSTR subKey);
 
 // Name sizes count characters and, on the way in, include the room for the terminating null.
 LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved, LPSTR className,

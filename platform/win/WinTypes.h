@@ -1,7 +1,8 @@
 // The Windows base types and constants that the designer's side, the COM layer and the contact
 // manager's platform share: integer types of fixed width, BOOL, handles, registry types and access
 // masks, the ERROR_ codes and the message-beep kinds. Only what callers use is here; it grows with
-// them. Text on the designer's side is single-byte Windows-1252, so the string types are char.
+// them. Text on the designer's side is single-byte Windows-1252, so the string types are char; the
+// wide types are 16-bit UTF-16 code units, as on Windows (not wchar_t, which is 32 bits here).
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,14 @@
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
+using SHORT = std::int16_t;
+using USHORT = std::uint16_t;
 using LONG = std::int32_t;
+using ULONG = std::uint32_t;
+using INT = std::int32_t;
 using UINT = std::uint32_t;
+using LONGLONG = std::int64_t;
+using ULONGLONG = std::uint64_t;
 using INT_PTR = std::intptr_t;
 using BOOL = int;
 
@@ -18,6 +25,9 @@ using LPBYTE = BYTE*;
 using LPDWORD = DWORD*;
 using LPSTR = char*;
 using LPCSTR = const char*;
+using WCHAR = char16_t;
+using LPWSTR = WCHAR*;
+using LPCWSTR = const WCHAR*;
 
 // Several C libraries define these too; theirs have the same values.
 #ifndef TRUE
@@ -76,15 +86,22 @@ constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 constexpr LONG ERROR_SUCCESS = 0;
 constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 constexpr LONG ERROR_PATH_NOT_FOUND = 3;
+constexpr LONG ERROR_TOO_MANY_OPEN_FILES = 4;
 constexpr LONG ERROR_ACCESS_DENIED = 5;
 constexpr LONG ERROR_INVALID_HANDLE = 6;
 constexpr LONG ERROR_NOT_ENOUGH_MEMORY = 8;
+constexpr LONG ERROR_GEN_FAILURE = 31;
+constexpr LONG ERROR_SHARING_VIOLATION = 32;
+constexpr LONG ERROR_FILE_EXISTS = 80;
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
+constexpr LONG ERROR_DISK_FULL = 112;
+constexpr LONG ERROR_MOD_NOT_FOUND = 126;
 constexpr LONG ERROR_BAD_PATHNAME = 161;
+constexpr LONG ERROR_FILENAME_EXCED_RANGE = 206;
 constexpr LONG ERROR_MORE_DATA = 234;
 constexpr LONG ERROR_NO_MORE_ITEMS = 259;
-constexpr LONG ERROR_KEY_DELETED = 1018;
 constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016;
+constexpr LONG ERROR_KEY_DELETED = 1018;
 
 // Message-beep kinds (MessageBeep, and the icons of message boxes).
 constexpr UINT MB_OK = 0x00000000;

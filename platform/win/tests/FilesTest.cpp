@@ -1,5 +1,7 @@
 // The file routines, the folder listing with its masks, and the text writer.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 #include "rtl/Exceptions.h"
 #include "testing/TestWorld.h"
 #include "win/Files.h"
+#include "win/LastError.h"
 #include "win/TextFileWriter.h"
 
 namespace fs = std::filesystem;
@@ -171,4 +174,52 @@ TEST(TextFileWriter, AFailureHalfWayLeavesTheOldFile)
     TextFileWriter nowhere(TestWorld::Folder() + "No Folder\\index.htm");
     nowhere.WriteLine("x");
     EXPECT_THROW(nowhere.Close(), EFCreateError);
+}
+
+TEST(Files, AFileOpenForWritingElsewhereCannotBeOpenedDenyingWrites)
+{
+    const std::string path = TestWorld::Path("Pictures/photo.jpg");
+    TestWorld::WriteFile(path, "bytes");
+
+    std::FILE* stream = OpenFileDenyingWrites(path, "rb");
+    ASSERT_NE(stream, nullptr);
+    char bytes[6] = {};
+    EXPECT_EQ(std::fread(bytes, 1, 5, stream), 5u);
+    EXPECT_STREQ(bytes, "bytes");
+    std::fclose(stream);
+
+    // Another process holds the file open for writing until it is told to go.
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        std::FILE* held = std::fopen(path.c_str(), "ab");
+        char go = 1;
+        (void)!write(ready[1], &go, 1);
+        (void)!read(done[0], &go, 1);
+        if (held) std::fclose(held);
+        _exit(0);
+    }
+    char go = 0;
+    ASSERT_EQ(read(ready[0], &go, 1), 1);
+    errno = 0;
+    EXPECT_EQ(OpenFileDenyingWrites(path, "rb"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    (void)!write(done[1], &go, 1);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+
+    stream = OpenFileDenyingWrites(path, "rb");
+    EXPECT_NE(stream, nullptr);
+    if (stream) std::fclose(stream);
+
+    EXPECT_EQ(OpenFileDenyingWrites(TestWorld::Folder() + "missing.jpg", "rb"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(OpenFileDenyingWrites(TestWorld::Folder() + "Pictures", "rb"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(OpenFileDenyingWrites(path, "r+b"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
