@@ -16,8 +16,10 @@ namespace bde::access {
 
 namespace {
 
-bool IsWordStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool IsWordChar(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
+// ASCII by hand: the C library's tests ask the locale for every character.
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsWordStart(unsigned char c) { return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c >= 0x80; }
+bool IsWordChar(unsigned char c) { return IsWordStart(c) || IsDigit(c); }
 
 [[noreturn]] void SyntaxError(const std::string& message) { throw EDatabaseError(message); }
 
@@ -71,18 +73,18 @@ void Lex(std::string_view sql, Lexed& lexed)
                 value.erase(at, 1);
             i = close + 1;
             addLiteral(TokenKind::Date, sql.substr(start, i - start), std::move(value), "\x01D ");
-        } else if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(sql[i + 1])))) {
-            while (i < n && std::isdigit(static_cast<unsigned char>(sql[i]))) ++i;
+        } else if (IsDigit(c) || (c == '.' && i + 1 < n && IsDigit(static_cast<unsigned char>(sql[i + 1])))) {
+            while (i < n && IsDigit(static_cast<unsigned char>(sql[i]))) ++i;
             if (i < n && sql[i] == '.') {
                 ++i;
-                while (i < n && std::isdigit(static_cast<unsigned char>(sql[i]))) ++i;
+                while (i < n && IsDigit(static_cast<unsigned char>(sql[i]))) ++i;
             }
             if (i < n && (sql[i] == 'e' || sql[i] == 'E')) {
                 std::size_t at = i + 1;
                 if (at < n && (sql[at] == '+' || sql[at] == '-')) ++at;
-                if (at < n && std::isdigit(static_cast<unsigned char>(sql[at]))) {
+                if (at < n && IsDigit(static_cast<unsigned char>(sql[at]))) {
                     i = at;
-                    while (i < n && std::isdigit(static_cast<unsigned char>(sql[i]))) ++i;
+                    while (i < n && IsDigit(static_cast<unsigned char>(sql[i]))) ++i;
                 }
             }
             if (i < n && IsWordStart(static_cast<unsigned char>(sql[i])))

@@ -53,16 +53,16 @@ void TDataSet::BuildFields()
     dataFields_.clear();
     fields_.clear();
     const std::vector<bde::ColumnInfo>& columns = *rows_.columns;
+    fields_.reserve(columns.size() + calculatedFields_.size());
+    dataFields_.reserve(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         std::string name = columns[i].name;
         for (int n = 1; FindField(name); ++n) name = columns[i].name + "_" + IntToStr(n);
-        auto field = std::make_unique<TField>(*this, name, columns[i].type, TFieldKind::fkData);
-        field->column_ = static_cast<int>(i);
-        field->table_ = columns[i].table;
-        field->origin_ = columns[i].origin;
-        field->index_ = static_cast<int>(fields_.size());
-        fields_.push_back(field.get());
-        dataFields_.push_back(std::move(field));
+        TField& field = dataFields_.emplace_back(*this, name, columns[i].type, TFieldKind::fkData);
+        field.column_ = static_cast<int>(i);
+        field.column_info_ = &columns[i];
+        field.index_ = static_cast<int>(fields_.size());
+        fields_.push_back(&field);
     }
     for (std::size_t j = 0; j < calculatedFields_.size(); ++j) {
         TField& field = *calculatedFields_[j];
@@ -173,15 +173,32 @@ TField& TDataSet::Fields(int index) const
     return *fields_[static_cast<std::size_t>(index)];
 }
 
+namespace {
+
+// Field names are ASCII; this is asked for every field read, so it takes the short way.
+bool SameName(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z')) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 TField* TDataSet::FindField(const std::string& fieldName) const
 {
     for (TField* field : fields_)
-        if (SameText(field->FieldName(), fieldName)) return field;
+        if (SameName(field->FieldName(), fieldName)) return field;
     const std::size_t dot = fieldName.find('.');
     if (dot != std::string::npos) {
         const std::string table = fieldName.substr(0, dot), column = fieldName.substr(dot + 1);
         for (TField* field : fields_)
-            if (SameText(field->table_, table) && SameText(field->origin_, column)) return field;
+            if (field->column_info_ && SameText(field->column_info_->table, table) &&
+                SameText(field->column_info_->origin, column))
+                return field;
     }
     return nullptr;
 }
@@ -345,7 +362,7 @@ void TDataSet::RemoveObserver(TDataSetObserver* observer)
 
 void TDataSet::DataEvent(TDataEvent event)
 {
-    if (disabledCount_ > 0) return;
+    if (disabledCount_ > 0 || observers_.empty()) return;
     // An observer may remove itself while it hears the event.
     const std::vector<TDataSetObserver*> observers = observers_;
     for (TDataSetObserver* observer : observers)

@@ -114,7 +114,7 @@ private:
     std::vector<Variant> buffer_;      // the row being edited or appended: data, then calculated
     std::vector<bool> modified_;
     std::vector<Variant> keyBuffer_;
-    std::vector<std::unique_ptr<TField>> dataFields_;
+    std::vector<TField> dataFields_;  // reserved whole, so the fields never move
     std::vector<std::unique_ptr<TField>> calculatedFields_;
     std::vector<TField*> fields_;
     std::vector<TDataSetObserver*> observers_;

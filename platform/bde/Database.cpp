@@ -135,10 +135,17 @@ std::string TDatabase::FileName() const
 
 std::shared_ptr<bde::Connection> TDatabase::ThreadConnection()
 {
-    if (!Connected()) Open();
     const auto id = std::this_thread::get_id();
     std::string file;
     bool readOnly;
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->connected) {
+            auto found = state_->connections.find(id);
+            if (found != state_->connections.end()) return found->second;
+        }
+    }
+    if (!Connected()) Open();
     {
         std::lock_guard lock(state_->mutex);
         auto found = state_->connections.find(id);

@@ -9,11 +9,11 @@
 #include "rtl/SysUtils.h"
 
 TField::TField(TDataSet& dataSet, std::string fieldName, TFieldType dataType, TFieldKind kind)
-    : dataSet_(dataSet), fieldName_(std::move(fieldName)), dataType_(dataType), kind_(kind)
+    : dataSet_(&dataSet), fieldName_(std::move(fieldName)), dataType_(dataType), kind_(kind)
 {
 }
 
-const Variant& TField::Current() const { return dataSet_.FieldValue(*this); }
+const Variant& TField::Current() const { return dataSet_->FieldValue(*this); }
 
 bool TField::IsNull() const { return Current().IsNull(); }
 
@@ -67,4 +67,4 @@ TDateTime TField::AsDateTime() const
     return value.AsDateTime();
 }
 
-void TField::SetValue(const Variant& value) { dataSet_.SetFieldValue(*this, bde::ToFieldValue(dataType_, value)); }
+void TField::SetValue(const Variant& value) { dataSet_->SetFieldValue(*this, bde::ToFieldValue(dataType_, value)); }

@@ -12,12 +12,16 @@
 #include "rtl/Variant.h"
 
 class TDataSet;
+namespace bde {
+struct ColumnInfo;
+}
 
 enum class TFieldKind { fkData, fkCalculated };
 
 class TField : public TObject {
 public:
     TField(TDataSet& dataSet, std::string fieldName, TFieldType dataType, TFieldKind kind);
+    TField(TField&&) = default;  // the data set keeps its fields in one block
     TField(const TField&) = delete;
     TField& operator=(const TField&) = delete;
 
@@ -25,7 +29,7 @@ public:
     TFieldType DataType() const { return dataType_; }
     TFieldKind FieldKind() const { return kind_; }
     bool Calculated() const { return kind_ == TFieldKind::fkCalculated; }
-    TDataSet* DataSet() const { return &dataSet_; }
+    TDataSet* DataSet() const { return dataSet_; }
     // The position in the data set's Fields.
     int Index() const { return index_; }
 
@@ -56,12 +60,12 @@ private:
     friend class TDataSet;
     const Variant& Current() const;
 
-    TDataSet& dataSet_;
+    TDataSet* dataSet_;
     std::string fieldName_;
     TFieldType dataType_;
     TFieldKind kind_;
     int index_ = -1;
     int column_ = -1;  // in the data set's row: the data columns, then the calculated ones
     // The result column it comes from (a data field), for writing it back to its table.
-    std::string table_, origin_;
+    const bde::ColumnInfo* column_info_ = nullptr;
 };

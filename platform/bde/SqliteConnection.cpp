@@ -40,6 +40,7 @@ struct Compiled {
     StatementPtr statement;
     std::shared_ptr<const std::vector<ColumnInfo>> columns;
     int firstColumn = 0;  // 1 when column 0 is the row id of a live result
+    std::size_t lastCells = 0;  // what the last run read, to make room at once
 };
 
 struct ShapeEntry {
@@ -185,7 +186,9 @@ public:
             ~Reset() { sqlite3_reset(statement); }
         } reset{statement};
         if (rows) {
+            rows->cells.reserve(compiled.lastCells);
             ReadRows(statement, compiled.columns, compiled.firstColumn, *rows);
+            compiled.lastCells = rows->cells.size();
             rows->table = compiled.translation.liveTable;
         } else {
             int rc;
@@ -372,9 +375,9 @@ private:
     // The compiled statement for the lexed text: from the cache, or translated and compiled now.
     Compiled& Lookup(bool live, std::unique_ptr<Compiled>& oneOff)
     {
-        std::string key = lexed_.shape;
-        if (live) key += "\x02live";
-        auto found = cache_.find(key);
+        // A live select is another translation of the same text.
+        if (live) lexed_.shape += "\x02live";
+        auto found = cache_.find(lexed_.shape);
         if (found != cache_.end()) {
             ShapeEntry& entry = found->second;
             if (entry.inlineLiterals.empty()) return *entry.plain;
@@ -390,7 +393,7 @@ private:
             return *oneOff;
         }
         if (cache_.size() >= CacheLimit) cache_.clear();
-        ShapeEntry& entry = cache_[std::move(key)];
+        ShapeEntry& entry = cache_[lexed_.shape];
         entry.inlineLiterals = made->translation.inlineLiterals;
         if (entry.inlineLiterals.empty()) {
             entry.plain = std::move(made);
@@ -473,14 +476,12 @@ private:
     void ReadRows(sqlite3_stmt* statement, std::shared_ptr<const std::vector<ColumnInfo>> columns, int firstColumn,
                   RowSet& rows)
     {
-        rows.cells.clear();
-        rows.rowIds.clear();
         const std::vector<ColumnInfo>& info = *columns;
         const int count = static_cast<int>(info.size());
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
             if (firstColumn) rows.rowIds.push_back(sqlite3_column_int64(statement, 0));
-            for (int i = 0; i < count; ++i) rows.cells.push_back(ReadCell(statement, i + firstColumn, info[i].type));
+            for (int i = 0; i < count; ++i) rows.cells.emplace_back(ReadCell(statement, i + firstColumn, info[i].type));
         }
         if (rc != SQLITE_DONE) Fail();
         rows.columns = std::move(columns);

@@ -16,10 +16,10 @@ enum class TVarType { varNull, varBoolean, varInteger, varDouble, varDate, varSt
 class Variant {
 public:
     Variant() = default;
-    Variant(bool value) : type_(TVarType::varBoolean), integer_(value) {}
-    Variant(int value) : type_(TVarType::varInteger), integer_(value) {}
-    Variant(std::int64_t value) : type_(TVarType::varInteger), integer_(value) {}
-    Variant(double value) : type_(TVarType::varDouble), real_(value) {}
+    Variant(bool value) : type_(TVarType::varBoolean) { integer_ = value; }
+    Variant(int value) : type_(TVarType::varInteger) { integer_ = value; }
+    Variant(std::int64_t value) : type_(TVarType::varInteger) { integer_ = value; }
+    Variant(double value) : type_(TVarType::varDouble) { real_ = value; }
     Variant(const char* value) : type_(TVarType::varString), text_(value) {}
     Variant(std::string value) : type_(TVarType::varString), text_(std::move(value)) {}
 
@@ -57,7 +57,9 @@ public:
 
 private:
     TVarType type_ = TVarType::varNull;
-    std::int64_t integer_ = 0;
-    double real_ = 0;
+    union {
+        std::int64_t integer_ = 0;
+        double real_;
+    };
     std::string text_;
 };
