@@ -32,6 +32,21 @@ Error AnimatedGifExporter::SetFormatOption(int value)
     return Success;
 }
 
+Error AnimatedGifExporter::Open(const std::string& path)
+{
+    const Error result = GifExporter::Open(path);
+    begun_ = false;
+    previous_.Release();
+    return result;
+}
+
+Error AnimatedGifExporter::Abort()
+{
+    begun_ = false;
+    previous_.Release();
+    return GifExporter::Abort();
+}
+
 Error AnimatedGifExporter::SetDisposal(int disposal)
 {
     if (disposal < -1 || disposal > 3) return BadValue;

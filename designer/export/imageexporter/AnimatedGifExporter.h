@@ -20,6 +20,9 @@ public:
                            void* userData) override;
     // Stores the value as reserveTransparentSlot.
     Error SetFormatOption(int value) override;
+    // A new file starts a new animation: BeginAnimation comes first again.
+    Error Open(const std::string& path) override;
+    Error Abort() override;
     // WriteFailure also when no file is open.
     Error Close() override;
     // The global palette (not owned; it must live until Close) or null.

@@ -36,27 +36,8 @@ unsigned DistinctSlot(DWORD colour) { return (colour * 2654435761u) >> 22; }  //
 
 }  // namespace
 
-ColourQuantiser::Moments& ColourQuantiser::Moments::operator+=(const Moments& other)
-{
-    weight += other.weight;
-    red += other.red;
-    green += other.green;
-    blue += other.blue;
-    squares += other.squares;
-    return *this;
-}
-
-ColourQuantiser::Moments& ColourQuantiser::Moments::operator-=(const Moments& other)
-{
-    weight -= other.weight;
-    red -= other.red;
-    green -= other.green;
-    blue -= other.blue;
-    squares -= other.squares;
-    return *this;
-}
-
-ColourQuantiser::ColourQuantiser() : histogram_(Side * Side * Side) { Reset(); }
+// The histogram starts out zeroed; Reset zeroes it again for a quantiser used once more.
+ColourQuantiser::ColourQuantiser() : histogram_(Side * Side * Side) { distinctIndex_.fill(-1); }
 
 void ColourQuantiser::Reset()
 {
@@ -335,6 +316,9 @@ void ColourQuantiser::Quantise(unsigned n)
     // A palette of one box is its representative alone; in web-safe mode that too is a cube colour.
     if (webSafe) WebSafeScore(whole, m);
     RecordBox(0);
+    // When the distinct colours fit, MakePalette lists them as they are and never looks at the
+    // boxes; BuildPalette asks both for the same n.
+    if (!webSafe && distinctCount_ <= MaxDistinct && distinctCount_ < n) return;
 
     const int wanted = static_cast<int>(std::min<unsigned>(n, boxes_.size()));
     int boxes = 1;

@@ -44,8 +44,24 @@ private:
 
     struct Moments {
         double weight, red, green, blue, squares;
-        Moments& operator+=(const Moments& other);
-        Moments& operator-=(const Moments& other);
+        Moments& operator+=(const Moments& other)
+        {
+            weight += other.weight;
+            red += other.red;
+            green += other.green;
+            blue += other.blue;
+            squares += other.squares;
+            return *this;
+        }
+        Moments& operator-=(const Moments& other)
+        {
+            weight -= other.weight;
+            red -= other.red;
+            green -= other.green;
+            blue -= other.blue;
+            squares -= other.squares;
+            return *this;
+        }
     };
     struct Colour {
         int red, green, blue;

@@ -244,6 +244,12 @@ TEST(AnimatedGif, RefusesWhatItCannotWrite)
     const BITMAP first = small.Bitmap(), other = large.Bitmap();
     EXPECT_EQ(gif.Write(first, nullptr, nullptr), BadArgument) << "a frame before the header";
     ASSERT_EQ(gif.Abort(), Success);
+    ASSERT_EQ(gif.Open(path), Success);
+    ASSERT_EQ(gif.BeginAnimation(nullptr), Success);
+    ASSERT_EQ(gif.Abort(), Success);
+    ASSERT_EQ(gif.Open(path), Success);
+    EXPECT_EQ(gif.Write(first, nullptr, nullptr), BadArgument) << "a new file needs its own header";
+    ASSERT_EQ(gif.Abort(), Success);
 
     ASSERT_EQ(gif.Open(path), Success);
     ASSERT_EQ(gif.BeginAnimation(nullptr), Success);
