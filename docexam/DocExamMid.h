@@ -16,6 +16,8 @@
 extern "C" {
 #endif
 
+#define FL_EXPORT __attribute__((visibility("default")))
+
 /* The file the library is built as, beside the programs that load it. */
 #define FL_DOCEXAMMID_LIBRARY "libDocExamMid.so"
 
@@ -43,11 +45,11 @@ enum {
    `reserved2` are not used; `languageCode` is handed to the word-class library; `minimumHits` is the
    number of list hits before a content score is given; bit 0 of `options` makes the language
    complexity the average of its parts instead of their product. A null out-pointer is skipped. */
-void FL_ExamineDocMid(int32_t reserved1, int32_t reserved2, int32_t languageCode, uint32_t minimumHits,
-                      int32_t options, const char* text, uint8_t* status, uint8_t* porn,
-                      uint8_t* unfortunate, uint8_t* swear, uint8_t* childPorn, uint8_t* bad,
-                      uint8_t* trivia, uint8_t* humour, uint8_t* urgent, uint8_t* important,
-                      FL_ShortString* message);
+FL_EXPORT void FL_ExamineDocMid(int32_t reserved1, int32_t reserved2, int32_t languageCode, uint32_t minimumHits,
+                                int32_t options, const char* text, uint8_t* status, uint8_t* porn,
+                                uint8_t* unfortunate, uint8_t* swear, uint8_t* childPorn, uint8_t* bad,
+                                uint8_t* trivia, uint8_t* humour, uint8_t* urgent, uint8_t* important,
+                                FL_ShortString* message);
 
 /* The export's type, for callers that load the library themselves. */
 typedef void (*FL_ExamineDocMidProc)(int32_t, int32_t, int32_t, uint32_t, int32_t, const char*, uint8_t*,

@@ -1,5 +1,6 @@
-// Counting and scoring for the document examiner (DocumentRating.h). List membership is a plain
-// search of " " + word + " " in each list; the lists are small and searched once per word.
+// Counting and scoring for the document examiner (DocumentRating.h). The word lists are written
+// as the examiner has always held them, " " + words + " ", and a word is in a list when
+// " " + word + " " occurs there (WordList.h).
 #include "docexam/DocumentRating.h"
 
 #include <algorithm>
@@ -27,6 +28,15 @@ constexpr std::string_view weakSexualWords =
     "VIRGIN ERECT ERECTION ADULTS ADULT CELEBRITY CELEBRITIES VIRGIN STRIPPER BRA PUSSY ";
 constexpr std::string_view humourWords = " JOKE JOKES PUN PUNS  HUMOUR GAG GAGS FUNNY LAUGH LAUGHTER ";
 constexpr std::string_view misfortuneWords = " CANCER ";
+
+enum RatingList : std::uint32_t {
+    rlChild = 1 << 0,
+    rlSwear = 1 << 1,
+    rlStrong = 1 << 2,
+    rlWeak = 1 << 3,
+    rlHumour = 1 << 4,
+    rlMisfortune = 1 << 5,
+};
 
 constexpr int32_t NoiseMode = 0;
 constexpr int32_t OptionAverageComplexity = 1;
@@ -63,9 +73,11 @@ DocumentCounts CountDocument(const char* text, int32_t languageCode, const WordC
     DocumentCounts n;
     TokeniserState state;
     InitTokeniser(state, languageCode, false, wordClasses);
+    state.rootForms = false;  // the rating reads no root forms
     Token token;
+    const WordLists lists{childWords, swearWords, strongSexualWords, weakSexualWords, humourWords, misfortuneWords};
     std::string padded;
-    std::string rememberedWeak;
+    std::string rememberedWeak = " ";
 
     while (NextToken(state, text, languageCode, token, NoiseMode, UnaccentedCharacterMap())) {
         if (token.kind == tkSentenceEnd) {
@@ -75,27 +87,30 @@ DocumentCounts CountDocument(const char* text, int32_t languageCode, const WordC
         } else if (token.kind == tkStyleStart) {
             SkipTo(tkStyleEnd, state, text, languageCode, token);
         } else if (IsWordKind(token.kind)) {
-            PadWord(padded, token.text);
-            n.capitals += static_cast<unsigned>(std::ranges::count_if(token.rawText, [](char c) { return c >= 'A' && c <= 'Z'; }));
+            const std::string& word = token.text;
+            const std::uint32_t in = lists.Find(word);
+            const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+            n.capitals += static_cast<unsigned>(std::ranges::count_if(token.rawText, isCapital));
             ++n.words;
             n.letters += static_cast<unsigned>(token.text.size());
 
-            if (ListHolds(childWords, padded)) ++n.child;
-            else if (ListHolds(swearWords, padded)) ++n.swear;
+            if (in & rlChild) ++n.child;
+            else if (in & rlSwear) ++n.swear;
 
-            if (ListHolds(strongSexualWords, padded)) {
+            if (in & rlStrong) {
                 ++n.strong;
-            } else if (ListHolds(weakSexualWords, padded)) {
+            } else if (in & rlWeak) {
                 ++n.weak;
+                PadWord(padded, word);
                 if (!ListHolds(rememberedWeak, padded)) {
-                    rememberedWeak += padded;
+                    rememberedWeak += word + ' ';
                     ++n.weakDistinct;
                 }
-            } else if (ListHolds(humourWords, padded)) {
+            } else if (in & rlHumour) {
                 ++n.humour;
-            } else if (!wordClasses.IsNoiseWord(NoiseMode, languageCode, token.text)) {
+            } else if (!wordClasses.IsNoiseWord(NoiseMode, languageCode, word)) {
                 ++n.other;
-                if (ListHolds(misfortuneWords, padded)) ++n.misfortune;
+                if (in & rlMisfortune) ++n.misfortune;
             }
         }
     }
@@ -140,7 +155,8 @@ DocumentRating RateDocument(const char* text, int32_t languageCode, uint32_t min
     r.bad = FuzzyOr(r.porn, r.swear);
     if (n.humour > t) {
         r.humour = Saturate(1, n.humour);
-        if (n.other >= n.humour) r.unfortunate = MaxReal(Saturate(1, static_cast<double>(n.other - n.humour)), r.unfortunate);
+        if (n.other >= n.humour)
+            r.unfortunate = MaxReal(Saturate(1, static_cast<double>(n.other - n.humour)), r.unfortunate);
     }
     if (n.child > 0 && n.strong >= t) r.childPorn = Saturate(1, n.strong + n.child);
 

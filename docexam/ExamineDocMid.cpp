@@ -11,6 +11,10 @@
 #include "docexam/WordClasses.h"
 #include "docexam/doclinglow/DocLingLow.h"
 
+// The callers' records: a length byte and 255 characters.
+static_assert(sizeof(FL_ShortString) == 256);
+static_assert(sizeof(LG_ShortString) == 256);
+
 namespace {
 
 constexpr DocExam::WordClasses docLingLow{

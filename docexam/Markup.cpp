@@ -224,7 +224,8 @@ unsigned char DecodeEntity(std::string_view entity)
             if (!IsDigit(name[i])) return '&';
             code = std::min(code * 10 + (name[i] - '0'), 1000);  // anything past 255 is unknown alike
         }
-        if (code == 34 || code == 60 || code == 62 || code == 169 || code == 174) return static_cast<unsigned char>(code);
+        if (code == 34 || code == 60 || code == 62 || code == 169 || code == 174)
+            return static_cast<unsigned char>(code);
         if (code >= 192 && code <= 198) return 'A';
         if (code == 199) return 'C';
         if (code >= 200 && code <= 203) return 'E';

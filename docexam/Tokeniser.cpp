@@ -23,21 +23,55 @@ constexpr std::size_t TagLimit = 250;      // characters of a tag kept
 constexpr std::size_t CommentLimit = 128;  // characters of a comment kept
 constexpr std::size_t RuleLineLength = 9;  // a punctuation run this long (with its leading space) is a rule
 
-constexpr std::string_view plainWords = " PRODUCES AGAINST AGAINSTTHE ";
+// Words read as plain words before any list is asked.
+constexpr std::string_view plainWords = "PRODUCES AGAINST AGAINSTTHE";
 
-bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsWhite(unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
-bool IsEntityCharacter(unsigned char c) { return c == '#' || IsDigit(c) || IsLetter(c); }
-bool IsPunctuation(unsigned char c)
+// What each byte is to the tokeniser, looked up once per character.
+enum CharClass : std::uint8_t {
+    ccVowel = 1,       // A E I O U Y, either case
+    ccConsonant = 2,   // any other letter A to Z, either case
+    ccDigit = 4,
+    ccWhite = 8,       // tab, line feed, carriage return, space
+    ccPunctuation = 16,
+    ccLetter = ccVowel | ccConsonant,
+};
+
+constexpr auto charClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const int upper = (c >= 'a' && c <= 'z') ? c - 32 : c;
+        if (upper >= 'A' && upper <= 'Z')
+            classes[c] = std::string_view("AEIOUY").find(static_cast<char>(upper)) != std::string_view::npos
+                             ? ccVowel
+                             : ccConsonant;
+        else if (c >= '0' && c <= '9') classes[c] = ccDigit;
+        else if (c == '\t' || c == '\n' || c == '\r' || c == ' ') classes[c] = ccWhite;
+        else if ((c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~'))
+            classes[c] = ccPunctuation;
+    }
+    return classes;
+}();
+
+std::uint8_t ClassOf(unsigned char c) { return charClasses[c]; }
+bool IsLetter(unsigned char c) { return ClassOf(c) & ccLetter; }
+bool IsDigit(unsigned char c) { return ClassOf(c) & ccDigit; }
+bool IsWordCharacter(unsigned char c) { return ClassOf(c) & (ccLetter | ccDigit); }
+bool IsWhite(unsigned char c) { return ClassOf(c) & ccWhite; }
+bool IsPunctuation(unsigned char c) { return ClassOf(c) & ccPunctuation; }
+bool IsEntityCharacter(unsigned char c) { return c == '#' || IsWordCharacter(c); }
+
+// The letters and digits at the start of `text`.
+std::string_view WordRun(const char* text)
 {
-    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
+    std::size_t n = 0;
+    while (IsWordCharacter(static_cast<unsigned char>(text[n]))) ++n;
+    return {text, n};
 }
-bool IsVowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y'; }
 
 void AppendShort(std::string& s, std::string_view more)
 {
-    if (s.size() < ShortStringLimit) s.append(more.substr(0, ShortStringLimit - s.size()));
+    if (s.size() + more.size() <= ShortStringLimit) s.append(more);
+    else if (s.size() < ShortStringLimit) s.append(more.substr(0, ShortStringLimit - s.size()));
 }
 
 void AppendShort(std::string& s, unsigned char c)
@@ -50,15 +84,15 @@ void TrimControls(std::string& s)
 {
     const auto blank = [](char c) { return static_cast<unsigned char>(c) < 33; };
     while (!s.empty() && blank(s.back())) s.pop_back();
-    s.erase(s.begin(), std::ranges::find_if_not(s, blank));
+    const auto first = std::ranges::find_if_not(s, blank);
+    if (first != s.begin()) s.erase(s.begin(), first);
 }
 
-std::string UpperList(std::string_view words)
+std::string UpperCase(std::string words)
 {
-    std::string list = " ";
-    for (char c : words) list.push_back((c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c);
-    list.push_back(' ');
-    return list;
+    for (char& c : words)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return words;
 }
 
 constexpr CharacterMap MakeUnaccentedMap()
@@ -87,7 +121,7 @@ void NextChar(TokeniserState& s, const char* text)
     if (s.hasPushedBack) {
         s.hasPushedBack = false;
         s.current = s.pushedBack;
-        s.currentRaw.swap(s.pushedBackRaw);
+        s.currentRaw = s.pushedBackRaw;
         s.currentFromEntity = s.pushedBackFromEntity;
         return;
     }
@@ -95,11 +129,11 @@ void NextChar(TokeniserState& s, const char* text)
     const auto c = static_cast<unsigned char>(text[s.position]);
     if (c == 0) {
         s.current = 0;
-        s.currentRaw.clear();
+        s.currentRaw = {};
         return;
     }
-    ++s.position;
-    s.currentRaw.assign(1, static_cast<char>(c));
+    const std::size_t start = s.position++;
+    s.currentRaw = std::string_view(text + start, 1);
     s.current = c;
     if (c != '&' || !s.htmlMode) return;
 
@@ -108,10 +142,8 @@ void NextChar(TokeniserState& s, const char* text)
     while (s.position - nameStart < EntityLimit && IsEntityCharacter(static_cast<unsigned char>(text[s.position])))
         ++s.position;
     const std::string_view name(text + nameStart, s.position - nameStart);
-    s.currentRaw += name;
     const char next = text[s.position];
     if (next == ';') {
-        s.currentRaw += ';';
         ++s.position;
         s.current = DecodeEntity(name);
     } else if (next == 0 || name.size() == EntityLimit) {
@@ -119,32 +151,31 @@ void NextChar(TokeniserState& s, const char* text)
         // as text of its own.
         s.current = DecodeEntity(name);
     } else {
-        s.currentRaw += next;
         ++s.position;
         s.current = '&';
     }
+    s.currentRaw = std::string_view(text + start, s.position - start);
 }
 
 // The kind of a word whose normalised text is in the token.
 std::uint8_t WordKind(const TokeniserState& s, Token& token, std::string_view decodedWord, int32_t languageCode,
-                      int32_t noiseMode, std::string& padded)
+                      int32_t noiseMode)
 {
-    PadWord(padded, token.text);
-    if (ListHolds(plainWords, padded)) return tkPlainWord;
-    if (ListHolds(s.theWords, padded)) return tkTheWord;
-    if (ListHolds(s.aWords, padded)) return tkAWord;
-    if (ListHolds(s.andOfWords, padded)) return tkAndOfWord;
-    if (ListHolds(s.nounPhraseIntroducers, padded)) return tkNounPhraseIntroducer;
-    if (ListHolds(s.adjectiveIntroducers, padded)) {
+    const std::string& text = token.text;
+    const std::uint32_t lists = s.wordLists.Find(text);
+    if (lists & tlPlainWords) return tkPlainWord;
+    if (lists & tlTheWords) return tkTheWord;
+    if (lists & tlAWords) return tkAWord;
+    if (lists & tlAndOfWords) return tkAndOfWord;
+    if (lists & tlNounPhraseIntroducers) return tkNounPhraseIntroducer;
+    if (lists & tlAdjectiveIntroducers) {
         token.flag = 1;
         return tkAdjectiveIntroducer;
     }
-    const std::string& text = token.text;
     if (text.size() <= 2) return tkShortOrNoiseWord;
-    const bool digit = std::ranges::any_of(text, [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
-    const bool vowel = std::ranges::any_of(text, IsVowel);
-    const bool otherLetter = std::ranges::any_of(text, [](char c) { return IsLetter(c) && !IsVowel(c); });
-    if (digit || !vowel || !otherLetter) return tkOddWord;
+    std::uint8_t holds = 0;
+    for (char c : text) holds |= ClassOf(static_cast<unsigned char>(c));
+    if ((holds & ccDigit) || !(holds & ccVowel) || !(holds & ccConsonant)) return tkOddWord;
     const WordClasses& lingo = *s.wordClasses;
     if (lingo.PotentialAbbreviation(languageCode, decodedWord)) return tkAbbreviation;
     if (lingo.ProbableAdjective(languageCode, text)) return tkProbableAdjective;
@@ -160,18 +191,26 @@ bool ReadWord(TokeniserState& s, const char* text, int32_t languageCode, Token& 
         token.rawText = " ";
         token.decodedText = " ";
     }
-    while (IsLetter(s.current) || IsDigit(s.current)) {
-        AppendShort(token.rawText, s.currentRaw);
-        AppendShort(token.decodedText, s.current);
+    while (IsWordCharacter(s.current)) {
+        // The letters and digits that stand in the text from here on are read as themselves (an
+        // entity starts only at "&"): take them in one piece.
+        if (!s.hasPushedBack && !s.currentFromEntity) {
+            const std::string_view run = WordRun(s.currentRaw.data());
+            s.position += run.size() - 1;
+            AppendShort(token.rawText, run);
+            AppendShort(token.decodedText, run);
+        } else {
+            AppendShort(token.rawText, s.currentRaw);
+            AppendShort(token.decodedText, s.current);
+        }
         NextChar(s, text);
     }
-    token.text = NormalisedText(token.decodedText, charMap);
-    token.rootForm = s.wordClasses->RootForm(languageCode, token.text);
+    Normalise(token.decodedText, charMap, token.text);
+    if (s.rootForms) s.wordClasses->RootForm(languageCode, token.text, token.rootForm);
     s.lastWordRaw = token.rawText;
 
-    std::string padded;
     const std::string_view decodedWord = std::string_view(token.decodedText).substr(spaceBefore ? 1 : 0);
-    token.kind = WordKind(s, token, decodedWord, languageCode, noiseMode, padded);
+    token.kind = WordKind(s, token, decodedWord, languageCode, noiseMode);
 
     if (s.hostName) {
         if (token.text == "UK" || token.text == "COM" || token.text == "ORG") s.hostName = false;
@@ -197,7 +236,7 @@ void ReadNumber(TokeniserState& s, const char* text, Token& token, const Charact
     };
     readDigits();
     if (s.current == '.') {
-        std::string dotRaw = s.currentRaw;
+        const std::string_view dotRaw = s.currentRaw;
         const bool dotFromEntity = s.currentFromEntity;
         NextChar(s, text);
         if (IsDigit(s.current)) {
@@ -207,14 +246,14 @@ void ReadNumber(TokeniserState& s, const char* text, Token& token, const Charact
         } else {
             s.hasPushedBack = true;
             s.pushedBack = s.current;
-            s.pushedBackRaw.swap(s.currentRaw);
+            s.pushedBackRaw = s.currentRaw;
             s.pushedBackFromEntity = s.currentFromEntity;
             s.current = '.';
-            s.currentRaw = std::move(dotRaw);
+            s.currentRaw = dotRaw;
             s.currentFromEntity = dotFromEntity;
         }
     }
-    token.text = NormalisedText(token.decodedText, charMap);
+    Normalise(token.decodedText, charMap, token.text);
     token.kind = tkNumber;
     token.flag = s.lotusDomino ? 1 : 0;
 }
@@ -240,7 +279,7 @@ void ReadPunctuation(TokeniserState& s, const char* text, int32_t languageCode, 
         return;
     }
     token.kind = tkPunctuation;
-    token.text = NormalisedText(token.decodedText, charMap);
+    Normalise(token.decodedText, charMap, token.text);
     if (c == '!' || c == '?') {
         s.sentenceEndPending = true;
     } else if (c == '.' && !s.hostName) {
@@ -332,17 +371,22 @@ bool StartsSentence(const Token& token)
 
 const CharacterMap& UnaccentedCharacterMap() { return unaccentedMap; }
 
+void Normalise(std::string_view text, const CharacterMap& charMap, std::string& out)
+{
+    out.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = charMap[static_cast<unsigned char>(text[i])];
+        if (c >= 'a' && c <= 'z') c -= 32;
+        if (c < 32 || c > 126) c = ' ';
+        out[i] = static_cast<char>(c);
+    }
+    TrimControls(out);
+}
+
 std::string NormalisedText(std::string_view text, const CharacterMap& charMap)
 {
     std::string out;
-    out.reserve(text.size());
-    for (char raw : text) {
-        unsigned char c = charMap[static_cast<unsigned char>(raw)];
-        if (c >= 'a' && c <= 'z') c -= 32;
-        if (c < 32 || c > 126) c = ' ';
-        out.push_back(static_cast<char>(c));
-    }
-    TrimControls(out);
+    Normalise(text, charMap, out);
     return out;
 }
 
@@ -351,12 +395,15 @@ void InitTokeniser(TokeniserState& state, int32_t languageCode, bool htmlMode, c
     state = TokeniserState{};
     state.wordClasses = &wordClasses;
     state.htmlMode = htmlMode;
-    state.theWords = UpperList(wordClasses.List(wordClasses.LG_TheWordsLo, languageCode));
-    state.aWords = UpperList(wordClasses.List(wordClasses.LG_AWordsLo, languageCode));
-    state.nounPhraseIntroducers = UpperList(wordClasses.List(wordClasses.LG_NPintroducersLo, languageCode));
-    state.adjectiveIntroducers = UpperList(wordClasses.List(wordClasses.LG_AdjectiveIntroducersLo, languageCode));
-    state.andOfWords = UpperList(wordClasses.List(wordClasses.LG_AndWordsLo, languageCode) + " " +
-                                 wordClasses.List(wordClasses.LG_OfWordsLo, languageCode));
+    const auto list = [&](WordClasses::ListEntry entry) { return UpperCase(wordClasses.List(entry, languageCode)); };
+    state.wordLists = WordLists(std::vector<std::string>{
+        std::string(plainWords),
+        list(wordClasses.LG_TheWordsLo),
+        list(wordClasses.LG_AWordsLo),
+        list(wordClasses.LG_NPintroducersLo),
+        list(wordClasses.LG_AdjectiveIntroducersLo),
+        list(wordClasses.LG_AndWordsLo) + " " + list(wordClasses.LG_OfWordsLo),
+    });
 }
 
 bool NextToken(TokeniserState& s, const char* text, int32_t languageCode, Token& token, int32_t noiseMode,
@@ -404,7 +451,8 @@ bool NextToken(TokeniserState& s, const char* text, int32_t languageCode, Token&
         ReadPunctuation(s, text, languageCode, token, charMap, spaceBefore);
     } else {
         token.kind = (c == 169 || c == 174) ? tkSign : tkOther;
-        token.rawText = spaceBefore ? " " + s.currentRaw : s.currentRaw;
+        token.rawText = spaceBefore ? " " : "";
+        token.rawText += s.currentRaw;
         token.decodedText.assign(1, static_cast<char>(c));
         s.haveCurrent = false;
     }

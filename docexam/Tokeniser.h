@@ -13,6 +13,7 @@
 
 #include "docexam/Token.h"
 #include "docexam/WordClasses.h"
+#include "docexam/WordList.h"
 
 namespace DocExam {
 
@@ -24,22 +25,37 @@ using CharacterMap = std::array<unsigned char, 256>;
 const CharacterMap& UnaccentedCharacterMap();
 
 // Mapped, upper-cased (a to z only), characters outside 32..126 made spaces, trimmed of characters
-// below 33 at both ends.
+// below 33 at both ends; Normalise writes it into `out`.
+void Normalise(std::string_view text, const CharacterMap& charMap, std::string& out);
 std::string NormalisedText(std::string_view text, const CharacterMap& charMap);
+
+// The tokeniser's word lists: the plain words " PRODUCES AGAINST AGAINSTTHE ", then the five
+// lists of the word-class library ("and" and "of" words in one).
+enum TokeniserList : std::uint32_t {
+    tlPlainWords = 1 << 0,
+    tlTheWords = 1 << 1,
+    tlAWords = 1 << 2,
+    tlNounPhraseIntroducers = 1 << 3,
+    tlAdjectiveIntroducers = 1 << 4,
+    tlAndOfWords = 1 << 5,
+};
 
 struct TokeniserState {
     const WordClasses* wordClasses = nullptr;
+    // Words get their root forms; a reader with no use for them may save the calls.
+    bool rootForms = true;
 
     // Reading: the position of the next byte, the current character (the first one not yet in a
-    // token) with its raw text, and one character pushed back behind it.
+    // token) with its raw text, and one character pushed back behind it. Raw texts are the bytes
+    // of the text the character was read from.
     std::size_t position = 0;
     bool haveCurrent = true;  // false after a token that ended on its own last character
     unsigned char current = ' ';
-    std::string currentRaw = " ";
+    std::string_view currentRaw = " ";
     bool currentFromEntity = false;
     bool hasPushedBack = false;
     unsigned char pushedBack = 0;
-    std::string pushedBackRaw;
+    std::string_view pushedBackRaw;
     bool pushedBackFromEntity = false;
 
     // The token behind a sentence end, returned by the next call.
@@ -56,12 +72,8 @@ struct TokeniserState {
     bool endOfDocument = false;  // after "</HTML>"
     bool lotusDomino = false;
 
-    // The word lists, each " " + the list upper-cased + " ".
-    std::string theWords;
-    std::string aWords;
-    std::string nounPhraseIntroducers;
-    std::string adjectiveIntroducers;
-    std::string andOfWords;
+    // The word lists, each " " + the list upper-cased + " ", in the order of TokeniserList.
+    WordLists wordLists;
 };
 
 // Resets the state for a new text and loads the word lists from `wordClasses`, which must outlive

@@ -22,12 +22,13 @@ std::string WordClasses::List(ListEntry entry, int32_t languageCode) const
     return std::string(ShortStringText(list));
 }
 
-std::string WordClasses::RootForm(int32_t languageCode, std::string_view word) const
+void WordClasses::RootForm(int32_t languageCode, std::string_view word, std::string& root) const
 {
     const LG_ShortString in = ToShortString(word);
-    LG_ShortString root{};
-    LG_RootFormLo(languageCode, &in, 0, &root);
-    return std::string(ShortStringText(root));
+    LG_ShortString out;
+    out.length = 0;
+    LG_RootFormLo(languageCode, &in, 0, &out);
+    root.assign(ShortStringText(out));
 }
 
 bool WordClasses::PotentialAbbreviation(int32_t languageCode, std::string_view word) const

@@ -28,7 +28,7 @@ struct WordClasses {
     bool (*LG_IsNoiseWordLo)(int32_t noiseMode, int32_t languageCode, const LG_ShortString* word);
 
     std::string List(ListEntry entry, int32_t languageCode) const;
-    std::string RootForm(int32_t languageCode, std::string_view word) const;
+    void RootForm(int32_t languageCode, std::string_view word, std::string& root) const;
     bool PotentialAbbreviation(int32_t languageCode, std::string_view word) const;
     bool ProbableAdjective(int32_t languageCode, std::string_view word) const;
     bool IsNoiseWord(int32_t noiseMode, int32_t languageCode, std::string_view word) const;

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <compare>
+#include <cstdint>
 #include <iterator>
 
 namespace EnglishWords {
@@ -46,13 +47,51 @@ constexpr std::string_view stopWordsAsWritten[] = {
     "you", "your", "yours", "yourself", "yourselves",
 };
 
-// Sorted once by the compiler, so that a look-up is a binary search.
+constexpr std::size_t LongestStopWord = 12;
+
+constexpr char UpperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c; }
+constexpr char LowerLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// A word of up to twelve characters packed into two numbers, without regard to case, so that a
+// look-up compares numbers rather than texts.
+struct WordKey {
+    std::uint64_t head = 0;
+    std::uint32_t tail = 0;
+    constexpr auto operator<=>(const WordKey&) const = default;
+};
+
+constexpr WordKey KeyOf(std::string_view word)
+{
+    WordKey key;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto c = static_cast<std::uint8_t>(LowerLetter(word[i]));
+        if (i < 8) key.head |= std::uint64_t{c} << (8 * i);
+        else key.tail |= std::uint32_t{c} << (8 * (i - 8));
+    }
+    return key;
+}
+
+constexpr std::size_t HashOf(const WordKey& key)
+{
+    const std::uint64_t mixed = (key.head ^ (std::uint64_t{key.tail} * 0x9E3779B97F4A7C15u)) * 0xFF51AFD7ED558CCDu;
+    return static_cast<std::size_t>(mixed >> 32);
+}
+
+// The stop words in a hash table the compiler fills (open addressing, under a third full; an
+// empty slot holds the key of no word).
+constexpr std::size_t StopWordSlots = 1024;
 constexpr auto stopWords = [] {
-    std::array<std::string_view, std::size(stopWordsAsWritten)> words{};
-    std::ranges::copy(stopWordsAsWritten, words.begin());
-    std::ranges::sort(words);
-    return words;
+    std::array<WordKey, StopWordSlots> slots{};
+    for (std::string_view word : stopWordsAsWritten) {
+        const WordKey key = KeyOf(word);
+        std::size_t at = HashOf(key) % StopWordSlots;
+        while (slots[at] != WordKey{} && slots[at] != key) at = (at + 1) % StopWordSlots;
+        slots[at] = key;
+    }
+    return slots;
 }();
+static_assert(std::size(stopWordsAsWritten) * 3 < StopWordSlots);
+static_assert(std::ranges::all_of(stopWordsAsWritten, [](std::string_view w) { return w.size() <= LongestStopWord; }));
 
 // As they are written; an entry in lower case also matches with its first letter capitalised.
 constexpr std::string_view abbreviations[] = {
@@ -70,31 +109,36 @@ constexpr std::string_view abbreviations[] = {
     "approx", "etc", "vs", "viz", "cf", "eg", "ie", "al", "esp", "incl", "misc",
 };
 
+constexpr std::size_t LongestAbbreviation = 6;
+
+// The abbreviations as written, with the capitalised form of those written in lower case, sorted.
+constexpr auto abbreviationForms = [] {
+    constexpr std::size_t lower = std::ranges::count_if(abbreviations, [](std::string_view a) { return a[0] >= 'a'; });
+    std::array<std::array<char, LongestAbbreviation>, std::size(abbreviations) + lower> spelled{};
+    std::size_t n = 0;
+    for (std::string_view a : abbreviations) {
+        std::ranges::copy(a, spelled[n++].begin());
+        if (a[0] >= 'a') {
+            std::ranges::copy(a, spelled[n].begin());
+            spelled[n++][0] = static_cast<char>(a[0] - ('a' - 'A'));
+        }
+    }
+    std::ranges::sort(spelled);
+    return spelled;
+}();
+static_assert(std::ranges::all_of(abbreviations, [](std::string_view a) { return a.size() <= LongestAbbreviation; }));
+
 constexpr std::string_view adjectiveEndings[] = {
     "ABLE", "IBLE", "FUL", "LESS", "OUS", "IVE", "ICAL", "ISH", "IAL", "ESQUE",
 };
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-std::string Lower(std::string_view word)
+bool EndsWithUpper(std::string_view word, std::string_view ending)
 {
-    std::string out(word);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string Upper(std::string_view word)
-{
-    std::string out(word);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool MatchesAsWritten(std::string_view word, std::string_view entry)
-{
-    if (word == entry) return true;
-    if (word.size() != entry.size() || entry.empty() || !(entry[0] >= 'a' && entry[0] <= 'z')) return false;
-    return word[0] == entry[0] - ('a' - 'A') && word.substr(1) == entry.substr(1);
+    if (word.size() < ending.size()) return false;
+    const std::string_view tail = word.substr(word.size() - ending.size());
+    return std::ranges::equal(tail, ending, [](char a, char b) { return UpperLetter(a) == b; });
 }
 
 }  // namespace
@@ -115,26 +159,34 @@ std::string_view OfWords() { return "of in on at to for with from by about into"
 
 bool IsNoiseWord(std::string_view word)
 {
-    return std::ranges::binary_search(stopWords, std::string_view(Lower(word)));
+    if (word.empty() || word.size() > LongestStopWord) return false;
+    const WordKey key = KeyOf(word);
+    for (std::size_t at = HashOf(key) % StopWordSlots;; at = (at + 1) % StopWordSlots) {
+        if (stopWords[at] == key) return true;
+        if (stopWords[at] == WordKey{}) return false;
+    }
 }
 
 bool IsPotentialAbbreviation(std::string_view word)
 {
     if (word.size() == 1) return IsLetter(word[0]);  // an initial, or a piece of "e.g." and "i.e."
-    return std::ranges::any_of(abbreviations, [&](std::string_view entry) { return MatchesAsWritten(word, entry); });
+    if (word.empty() || word.size() > LongestAbbreviation) return false;
+    std::array<char, LongestAbbreviation> spelled{};
+    std::ranges::copy(word, spelled.begin());
+    return std::ranges::binary_search(abbreviationForms, spelled);
 }
 
 bool IsProbableAdjective(std::string_view word)
 {
-    const std::string upper = Upper(word);
     return std::ranges::any_of(adjectiveEndings, [&](std::string_view ending) {
-        return upper.size() >= ending.size() + 3 && upper.ends_with(ending);
+        return word.size() >= ending.size() + 3 && EndsWithUpper(word, ending);
     });
 }
 
 std::string RootForm(std::string_view word)
 {
-    std::string root = Upper(word);
+    std::string root(word);
+    std::ranges::transform(root, root.begin(), UpperLetter);
     const auto strip = [&](std::size_t count, std::string_view replacement = {}) {
         root.resize(root.size() - count);
         root += replacement;

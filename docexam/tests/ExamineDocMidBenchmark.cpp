@@ -1,5 +1,6 @@
-// FL_ExamineDocMid over a 100 KB HTML message and a 100 KB plain letter, through the shipped
-// library and its DocLingLow. Throughput is reported in bytes per second.
+// FL_ExamineDocMid over a 100 KB HTML message and a 100 KB plain letter, and over a typical 20 KB
+// HTML message, through the shipped library and its DocLingLow. Throughput is reported in bytes
+// per second.
 #include "docexam/DocExamMid.h"
 
 #include <string>
@@ -8,18 +9,19 @@
 
 namespace {
 
-constexpr std::size_t MessageSize = 100 * 1024;
+constexpr std::size_t LargeMessage = 100 * 1024;
+constexpr std::size_t TypicalMessage = 20 * 1024;
 
-std::string Repeated(const std::string& head, const std::string& block, const std::string& tail)
+std::string Repeated(std::size_t size, const std::string& head, const std::string& block, const std::string& tail)
 {
     std::string text = head;
-    while (text.size() + block.size() + tail.size() <= MessageSize) text += block;
+    while (text.size() + block.size() + tail.size() <= size) text += block;
     return text + tail;
 }
 
-std::string HtmlMessage()
+std::string HtmlMessage(std::size_t size)
 {
-    return Repeated(
+    return Repeated(size,
         "<!DOCTYPE html>\r\n<html><head><title>Spring News</title>\r\n"
         "<style>p { color: #333; font-family: Arial, sans-serif; } td { padding: 4px; }</style>\r\n"
         "<script>function track() { var n = 1; return n; }</script>\r\n</head><body>\r\n",
@@ -37,7 +39,7 @@ std::string HtmlMessage()
 
 std::string PlainLetter()
 {
-    return Repeated(
+    return Repeated(LargeMessage,
         "Dear Mr. Smith,\r\n\r\n",
         "Thank you for your letter of 12 May about the delivery of the new office furniture. We are sorry "
         "that the desks arrived late and that two of the chairs were damaged. Our driver has confirmed that "
@@ -65,10 +67,12 @@ void Examine(benchmark::State& state, const std::string& text)
     state.counters["status"] = status;
 }
 
-void BM_ExamineHtmlMessage(benchmark::State& state) { Examine(state, HtmlMessage()); }
+void BM_ExamineHtmlMessage(benchmark::State& state) { Examine(state, HtmlMessage(LargeMessage)); }
 void BM_ExaminePlainLetter(benchmark::State& state) { Examine(state, PlainLetter()); }
+void BM_ExamineTypicalMessage(benchmark::State& state) { Examine(state, HtmlMessage(TypicalMessage)); }
 
 BENCHMARK(BM_ExamineHtmlMessage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExaminePlainLetter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExamineTypicalMessage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -51,7 +51,8 @@ struct Case {
 };
 
 const Case cases[] = {
-    {"word kinds in their order of tests", "The a very this and of produces psst x1y2 careful etc with Dr cat you", false,
+    {"word kinds in their order of tests", "The a very this and of produces psst x1y2 careful etc with Dr cat you",
+     false,
      "31 THE | 32 A | 34 VERY | 33 THIS | 35 AND | 35 OF | 43 PRODUCES | 39 PSST | 39 X1Y2 | 42 CAREFUL | "
      "38 ETC | 37 WITH | 37 DR | 43 CAT | 39 YOU"},
     {"a dot ends a sentence before the next word", "Hello. World", false, "43 HELLO | 44 . | 45 | 43 WORLD"},
