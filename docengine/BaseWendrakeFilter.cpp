@@ -45,15 +45,20 @@ bool BaseWendrakeFilter::Step()
         restart = false;
         pending = false;
         record.reset();
+        failed = false;
         if (!Start()) {
             Finish();
             return false;
         }
     }
     if (!reader) return stopped;
-    // After an essential unknown tag the load stays failed, however many bytes follow.
-    if (!reader->ShouldContinue()) return false;
+    if (failed) return false;
+    failed = !Read();
+    return !failed;
+}
 
+bool BaseWendrakeFilter::Read()
+{
     bool result = true;
     while (result) {
         if (!pending) {

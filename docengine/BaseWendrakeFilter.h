@@ -35,11 +35,16 @@ public:
     bool HasReader() const { return reader != nullptr; }
 
 private:
+    // The reading loop itself.
+    bool Read();
+
     CCFile* stream = nullptr;
     bool restart = false;
     bool stopRequest = false;
     // Set when a tag 3 record ended the document: bytes after it are accepted and ignored.
     bool stopped = false;
+    // Set when a step fails: the load stays failed, whatever bytes follow.
+    bool failed = false;
     std::unique_ptr<CNembFile> reader;
     Document* document;
     bool pending = false;

@@ -60,7 +60,9 @@ bool CompressedReader::Produce(std::size_t wanted)
         if (status != 0) return false;
         if (stream->avail_in == 0 && !endOfInput) Refill();
 
-        const std::size_t room = std::max(wanted - Ready(), OutputStep);
+        // Room grows with what has really been inflated, never with what a size field asks for:
+        // a hostile size cannot make the reader allocate more than the data decompresses to.
+        const std::size_t room = std::max(OutputStep, std::min(wanted - Ready(), Ready()));
         if (outEnd + room > output.size()) {
             if (outStart > 0) {
                 std::memmove(output.data(), output.data() + outStart, Ready());
@@ -86,8 +88,10 @@ bool CompressedReader::Produce(std::size_t wanted)
             if (made == 0 && stream->avail_in == inputBefore && stream->avail_in == 0 && (starved || endOfInput))
                 return false;
         } else {
+            // The bytes inflated before the fault are sound and are read; the fault is met by
+            // the read that needs what lies behind it.
             status = result < 0 ? result : Z_DATA_ERROR;
-            return false;
+            return Ready() >= wanted;
         }
     }
     return true;

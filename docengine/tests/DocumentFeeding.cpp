@@ -27,6 +27,7 @@ LoadOutcome Feed(const std::string& bytes, const std::vector<std::size_t>& piece
     LoadOutcome outcome;
     std::size_t at = 0;
     for (std::size_t piece : pieces) {
+        if (piece == 0) continue;
         const std::int32_t result = document.LoadFromMemory(piece, bytes.data() + at);
         if (result != DocumentLoad::Ok && outcome.piecesAccepted) {
             outcome.piecesAccepted = false;
@@ -56,9 +57,8 @@ LoadOutcome LoadWhole(const std::string& bytes)
 
 LoadOutcome LoadBytewise(const std::string& bytes)
 {
-    std::vector<std::size_t> pieces;
-    if (bytes.size() >= 8) pieces.push_back(8);
-    pieces.resize(pieces.size() + bytes.size() - std::min<std::size_t>(bytes.size(), 8), 1);
+    std::vector<std::size_t> pieces{std::min<std::size_t>(bytes.size(), 8)};
+    pieces.resize(1 + bytes.size() - pieces[0], 1);
     return Feed(bytes, pieces);
 }
 
@@ -67,10 +67,8 @@ LoadOutcome LoadInRandomPieces(const std::string& bytes, std::uint32_t seed)
     std::mt19937 random(seed);
     std::vector<std::size_t> pieces;
     std::size_t left = bytes.size();
-    if (left >= 8) {
-        pieces.push_back(8);
-        left -= 8;
-    }
+    pieces.push_back(std::min<std::size_t>(left, 8));
+    left -= pieces[0];
     while (left > 0) {
         const std::size_t piece = std::min<std::size_t>(left, 1 + random() % 300);
         pieces.push_back(piece);

@@ -494,3 +494,16 @@ TEST(DocumentReader, ClearedDocumentLoadsTheNextDocumentInPieces)
     EXPECT_EQ(again.finalResult, 0);
     EXPECT_EQ(document.ResolveColour(2), 0x010101u);
 }
+
+TEST(DocumentReader, FailedLoadStaysFailed)
+{
+    DocumentWriter writer;
+    writer.BeginCompressed();
+    for (int i = 0; i < 50; ++i) writer.PathRecord(101, {6, 2, 3}, {{i, i}, {i, 0}, {0, i}});
+    writer.EndCompressed(1, 0);
+    for (int i = 0; i < 50; ++i) writer.Colour(1, 2, 3);
+    Loaded loaded = Load(writer);
+    EXPECT_EQ(loaded.pieceResult, DocumentLoad::Failed);
+    EXPECT_EQ(loaded.finalResult, DocumentLoad::Failed);
+    EXPECT_EQ(loaded.document->GetRecordCount(), 53u);  // the section's records and its end, nothing after
+}
