@@ -6,18 +6,9 @@
 #include "docengine/CCFile.h"
 #include "docengine/DRecord.h"
 #include "docengine/Document.h"
+#include "docengine/LittleEndian.h"
 #include "docengine/NembDocumentFormat.h"
 #include "docengine/RecordFactory.h"
-
-namespace {
-
-std::uint32_t Load32(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-}  // namespace
 
 CNembFile::CNembFile(BaseWendrakeFilter* filter) : filter(filter) {}
 
@@ -34,8 +25,8 @@ bool CNembFile::Open(CCFile* file)
     stream = file;
     if (!stream) return false;
     std::uint8_t signature[8];
-    if (!stream->Read(signature, 4) || Load32(signature) != NembFormat::Signature1) return false;
-    if (!stream->Read(signature + 4, 4) || Load32(signature + 4) != NembFormat::Signature2) return false;
+    if (!stream->Read(signature, 4) || LoadLittleEndian32(signature) != NembFormat::Signature1) return false;
+    if (!stream->Read(signature + 4, 4) || LoadLittleEndian32(signature + 4) != NembFormat::Signature2) return false;
     bytesRead = 8;
     return true;
 }
@@ -44,8 +35,8 @@ bool CNembFile::ReadHeader()
 {
     std::uint8_t header[NembFormat::HeaderSize];
     if (!stream->Read(header, sizeof header)) return false;
-    tag = Load32(header);
-    size = Load32(header + 4);
+    tag = LoadLittleEndian32(header);
+    size = LoadLittleEndian32(header + 4);
     ++recordCount;
     bytesRead += sizeof header;
     return true;

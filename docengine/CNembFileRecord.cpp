@@ -5,21 +5,11 @@
 #include <cstring>
 
 #include "docengine/CharacterCodes.h"
+#include "docengine/LittleEndian.h"
 #include "docengine/Matrix.h"
 #include "docengine/Path.h"
 
 namespace {
-
-std::uint32_t Load32(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-std::uint16_t Load16(const std::uint8_t* p)
-{
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
 
 // x bits 31-24, y bits 31-24, x 23-16, y 23-16 ... x 7-0, y 7-0.
 Coord Unpack(const std::uint8_t* p)
@@ -95,7 +85,7 @@ bool CNembFileRecord::ReadUInt32(std::uint32_t& value)
 {
     const std::uint8_t* p = Take(4);
     if (!p) return false;
-    value = Load32(p);
+    value = LoadLittleEndian32(p);
     return true;
 }
 
@@ -103,7 +93,7 @@ bool CNembFileRecord::ReadInt32(std::int32_t& value)
 {
     const std::uint8_t* p = Take(4);
     if (!p) return false;
-    value = static_cast<std::int32_t>(Load32(p));
+    value = static_cast<std::int32_t>(LoadLittleEndian32(p));
     return true;
 }
 
@@ -116,7 +106,7 @@ bool CNembFileRecord::ReadUInt16(std::uint16_t& value)
 {
     const std::uint8_t* p = Take(2);
     if (!p) return false;
-    value = Load16(p);
+    value = LoadLittleEndian16(p);
     return true;
 }
 
@@ -124,7 +114,7 @@ bool CNembFileRecord::ReadInt16(std::int16_t& value)
 {
     const std::uint8_t* p = Take(2);
     if (!p) return false;
-    value = static_cast<std::int16_t>(Load16(p));
+    value = static_cast<std::int16_t>(LoadLittleEndian16(p));
     return true;
 }
 
@@ -140,7 +130,7 @@ bool CNembFileRecord::ReadFloat(float& value)
 {
     const std::uint8_t* p = Take(4);
     if (!p) return false;
-    value = std::bit_cast<float>(Load32(p));
+    value = std::bit_cast<float>(LoadLittleEndian32(p));
     return true;
 }
 
@@ -148,8 +138,8 @@ bool CNembFileRecord::ReadDouble(double& value)
 {
     const std::uint8_t* p = Take(8);
     if (!p) return false;
-    value = std::bit_cast<double>(static_cast<std::uint64_t>(Load32(p)) |
-                                  static_cast<std::uint64_t>(Load32(p + 4)) << 32);
+    value = std::bit_cast<double>(static_cast<std::uint64_t>(LoadLittleEndian32(p)) |
+                                  static_cast<std::uint64_t>(LoadLittleEndian32(p + 4)) << 32);
     return true;
 }
 
@@ -178,8 +168,8 @@ bool CNembFileRecord::ReadCoordOffset(Coord& point, Coord offset)
 {
     const std::uint8_t* p = Take(8);
     if (!p) return false;
-    point.x = WrappingAdd(static_cast<std::int32_t>(Load32(p)), offset.x);
-    point.y = WrappingAdd(static_cast<std::int32_t>(Load32(p + 4)), offset.y);
+    point.x = WrappingAdd(static_cast<std::int32_t>(LoadLittleEndian32(p)), offset.x);
+    point.y = WrappingAdd(static_cast<std::int32_t>(LoadLittleEndian32(p + 4)), offset.y);
     return true;
 }
 

@@ -7,18 +7,13 @@
 #include <cstring>
 
 #include "docengine/CCFile.h"
+#include "docengine/LittleEndian.h"
 
 namespace {
 
 // Inflated bytes are produced into room of at least this size, so that small reads do not call
 // inflate for a handful of bytes each.
 constexpr std::size_t OutputStep = 16 * 1024;
-
-std::uint32_t LittleEndian32(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 }  // namespace
 
@@ -136,8 +131,8 @@ int CompressedReader::Close()
         const std::int64_t trailer = file.Tell() - stream->avail_in;
         std::uint8_t bytes[8];
         if (file.Seek(trailer) >= 0 && file.CopyBuffered(bytes, 8) == 8) {
-            const bool matches = LittleEndian32(bytes) == crc &&
-                                 LittleEndian32(bytes + 4) == static_cast<std::uint32_t>(produced);
+            const bool matches = LoadLittleEndian32(bytes) == crc &&
+                                 LoadLittleEndian32(bytes + 4) == static_cast<std::uint32_t>(produced);
             result = matches ? Z_OK : Z_DATA_ERROR;
             file.Seek(trailer + 8);
         }
