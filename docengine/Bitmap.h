@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "win/WinTypes.h"
+#include "win/WinGdi.h"
 
 class Bitmap {
 public:

@@ -1,7 +1,7 @@
 // Character conversions of the record reader, over the platform's code-page table.
 #include "docengine/CharacterCodes.h"
 
-#include "win/CodePages.h"
+#include "win/CodePage.h"
 
 void SplitCharCode(std::uint16_t code, std::uint8_t* high, std::uint8_t* low)
 {
@@ -12,16 +12,11 @@ void SplitCharCode(std::uint16_t code, std::uint8_t* high, std::uint8_t* low)
 std::uint16_t WideToAnsiCode(std::uint16_t wideChar)
 {
     if (wideChar < 256) return wideChar;
-    const WCHAR wide = wideChar;
-    char bytes[2] = {};
-    const char defaultChar = '\x80';
-    BOOL usedDefault = FALSE;
-    const int n = WideCharToMultiByte(CP_ACP, WC_COMPOSITECHECK | WC_DEFAULTCHAR, &wide, 1, bytes, 2, &defaultChar,
-                                      &usedDefault);
-    if (n <= 0 || usedDefault) return 128;
-    const auto first = static_cast<std::uint8_t>(bytes[0]);
-    if (n > 1 && IsDBCSLeadByte(first)) return static_cast<std::uint16_t>(first << 8 | static_cast<std::uint8_t>(bytes[1]));
-    return first;
+    // The platform's table gives '?' for a character the code page lacks; the engine wants 128.
+    // Windows-1252 has no lead bytes, so every result is a single byte.
+    const std::string ansi = AnsiFromWide(std::u16string_view(reinterpret_cast<const char16_t*>(&wideChar), 1));
+    if (ansi.size() != 1 || ansi[0] == '?') return 128;
+    return static_cast<std::uint8_t>(ansi[0]);
 }
 
 bool IsDbcsEnabled()

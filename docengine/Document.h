@@ -19,7 +19,7 @@
 #include "docengine/List.h"
 #include "docengine/Rect.h"
 #include "docengine/SegmentedArray.h"
-#include "win/WinTypes.h"
+#include "win/WinGdi.h"
 
 class BaseWendrakeFilter;
 class DRecord;

@@ -1,5 +1,6 @@
 // The Windows graphics records that the designer's picture code passes between its parts: the
-// bitmap descriptor, the device-independent bitmap header and the logical palette. Only the
+// bitmap descriptor, the device-independent bitmap header with its colour table entries and the
+// logical palette. Only the
 // layouts are here; nothing of the graphics device interface itself.
 #pragma once
 
@@ -33,6 +34,14 @@ struct BITMAPINFOHEADER {
     DWORD biClrImportant = 0;
 };
 static_assert(sizeof(BITMAPINFOHEADER) == 40);
+
+// A colour table entry of a device-independent bitmap.
+struct RGBQUAD {
+    BYTE rgbBlue;
+    BYTE rgbGreen;
+    BYTE rgbRed;
+    BYTE rgbReserved;
+};
 
 struct PALETTEENTRY {
     BYTE peRed;
