@@ -1,0 +1,67 @@
+// The edge store of one drawing call: the edge records that the path walk or the stroker adds, and the
+// array of their indices sorted for the row loop (ScanConverter.h).
+//
+// The first 32 KB (2,048 records) are a fixed area of the store itself; more edges go into 32 KB
+// blocks from the host's allocator. The sorted index array is placed directly after the last record
+// when it fits in the current block, otherwise it is allocated (4 bytes per edge plus 16), so paths of
+// up to 1,637 edges need no allocation at all. Indices rather than pointers keep those numbers in a
+// 64-bit build. Blocks and an allocated array go back to the host at the end of the call, also on
+// failure (Release).
+#pragma once
+
+#include <cstdint>
+
+#include "raster/WorkAllocator.h"
+
+// One non-horizontal line segment that reaches the clip rows. Rows are pixel rows in aliased mode and
+// sub-rows (five per pixel row) in anti-aliased mode.
+struct RastixEdge {
+    std::int32_t x;                    // device x (18.14) where the edge crosses the centre of its first row
+    std::int32_t step;                 // change of x per row
+    std::int32_t firstRow;             // first row whose centre the edge crosses
+    std::uint32_t lastRowAndDirection; // bits 0-23 the last such row; bits 24-31 +1 downwards, -1 upwards
+
+    std::int32_t LastRow() const { return static_cast<std::int32_t>(lastRowAndDirection & 0xFFFFFF); }
+    std::int32_t Direction() const { return static_cast<std::int8_t>(lastRowAndDirection >> 24); }
+};
+static_assert(sizeof(RastixEdge) == 16);
+
+class EdgeStore {
+public:
+    static constexpr std::uint32_t BlockBytes = 32768;
+    static constexpr std::uint32_t BlockEdges = BlockBytes / sizeof(RastixEdge);
+
+    explicit EdgeStore(const WorkAllocator& allocator);
+    ~EdgeStore() { Release(); }
+    EdgeStore(const EdgeStore&) = delete;
+    EdgeStore& operator=(const EdgeStore&) = delete;
+
+    // Empties the store for a new call (releasing what a previous call left).
+    void Reset();
+    void Add(const RastixEdge& edge)
+    {
+        if (count_ % BlockEdges == 0 && count_ != 0) AddBlock();
+        blocks_[count_ / BlockEdges][count_ % BlockEdges] = edge;
+        ++count_;
+    }
+    std::uint32_t Count() const { return count_; }
+    RastixEdge& operator[](std::uint32_t index) { return blocks_[index / BlockEdges][index % BlockEdges]; }
+
+    // The indices of all edges, sorted by first row, descending (the last element starts first).
+    std::uint32_t* SortedIndices();
+
+    // Gives the blocks and an allocated index array back to the host.
+    void Release();
+
+private:
+    void AddBlock();
+
+    const WorkAllocator& allocator_;
+    alignas(16) RastixEdge fixed_[BlockEdges];
+    RastixEdge* inlineDirectory_[64];
+    RastixEdge** blocks_ = inlineDirectory_;
+    std::uint32_t directoryCapacity_ = 64;
+    std::uint32_t blockCount_ = 1;
+    std::uint32_t count_ = 0;
+    std::uint32_t* allocatedIndices_ = nullptr;
+};

@@ -1,0 +1,289 @@
+// The resolves of Resolve.h. Every resolve is called after the fill's span stage has written pixels
+// [x0, x1) of row y into the span buffer (the flat resolves read the pipeline's pattern words
+// instead). Runs of four zero coverages are skipped a group at a time.
+#include "raster/Resolve.h"
+
+#include <array>
+#include <cstring>
+
+#include "raster/CoverageRow.h"
+#include "raster/FlatColour.h"
+#include "raster/ProductTable.h"
+#include "raster/RastixState.h"
+
+namespace {
+
+std::uint32_t LoadWord(const std::uint8_t* at)
+{
+    std::uint32_t word;
+    std::memcpy(&word, at, 4);
+    return word;
+}
+
+void StoreWord(std::uint8_t* at, std::uint32_t word) { std::memcpy(at, &word, 4); }
+
+// Calls blend(x, c) for every pixel of [x0, x1) with a non-zero coverage c.
+template <class Blend>
+inline void ForEachCovered(const std::uint8_t* coverage, std::int32_t x0, std::int32_t x1, Blend&& blend)
+{
+    std::int32_t x = x0;
+    while (x < x1) {
+        if ((x & 3) == 0 && x + 4 <= x1 && LoadWord(coverage + x) == 0) {
+            x += 4;
+            continue;
+        }
+        if (const int c = coverage[x]) blend(x, c);
+        ++x;
+    }
+}
+
+// d + round(c x (s - d) / 255), the linear blend of one channel.
+inline int Blend(int c, int s, int d) { return d + Product(c, s - d); }
+
+// 32-bit pixels: bytes 0-2 blended; byte 3 kept (format 5) or reduced by the coverage (format 6).
+template <bool Transparent>
+inline std::uint32_t BlendPixel32(int c, std::uint32_t s, std::uint32_t d)
+{
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= static_cast<std::uint32_t>(Blend(c, (s >> shift) & 0xFF, (d >> shift) & 0xFF) & 0xFF) << shift;
+    const int t = static_cast<int>(d >> 24);
+    return out | static_cast<std::uint32_t>(Transparent ? t - Product(c, t) : t) << 24;
+}
+
+template <bool Transparent>
+void ResolveSpan32(Pipeline& p, std::int32_t x0, std::int32_t x1, std::uint8_t* row)
+{
+    const std::uint8_t* span = p.spanBuffer;
+    ForEachCovered(p.coverage->Bytes(), x0, x1, [&](std::int32_t x, int c) {
+        const std::uint32_t s = LoadWord(span + 4 * x);
+        StoreWord(row + 4 * x, c == 255 ? s : BlendPixel32<Transparent>(c, s, LoadWord(row + 4 * x)));
+    });
+}
+
+// The flat loops carry the colour bytes: each channel moves by round(c x (d - v) / 255) towards v.
+template <bool Transparent>
+void ResolveFlat(Pipeline& p, std::int32_t x0, std::int32_t x1, std::uint8_t* row)
+{
+    const std::uint32_t s = p.patternRows[0];
+    const int v0 = s & 0xFF, v1 = (s >> 8) & 0xFF, v2 = (s >> 16) & 0xFF;
+    ForEachCovered(p.coverage->Bytes(), x0, x1, [&](std::int32_t x, int c) {
+        std::uint8_t* at = row + 4 * x;
+        if (c == 255) {
+            StoreWord(at, s);
+            return;
+        }
+        at[0] = static_cast<std::uint8_t>(at[0] - Product(c, at[0] - v0));
+        at[1] = static_cast<std::uint8_t>(at[1] - Product(c, at[1] - v1));
+        at[2] = static_cast<std::uint8_t>(at[2] - Product(c, at[2] - v2));
+        if (Transparent) at[3] = static_cast<std::uint8_t>(at[3] - Product(c, at[3]));
+    });
+}
+
+// One field of a 16-bit pixel.
+struct Field16 {
+    std::uint16_t mask;
+    int shift;
+};
+
+template <Field16 Red, Field16 Green, Field16 Blue>
+void Resolve16(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
+{
+    const std::uint8_t* span = p.spanBuffer;
+    const std::uint8_t* coverage = p.coverage->Bytes();
+    for (std::int32_t x = x0; x < x1; ++x) {
+        const int c = coverage[x];
+        if (c == 0) continue;
+        std::uint16_t s, d;
+        std::memcpy(&s, span + 2 * x, 2);
+        if (c != 255) {
+            std::memcpy(&d, row + 2 * x, 2);
+            std::uint16_t out = 0;
+            for (const Field16 f : {Red, Green, Blue}) {
+                const int merged = Blend(c, (s & f.mask) >> f.shift, (d & f.mask) >> f.shift);
+                out |= static_cast<std::uint16_t>((merged << f.shift) & f.mask);
+            }
+            s = out;
+        }
+        std::memcpy(row + 2 * x, &s, 2);
+    }
+}
+
+// Distances are compared on 25 times the mix, so the arithmetic is exact.
+constexpr auto MakeNibbleBlendTable()
+{
+    std::array<std::uint8_t, 26 * 256> table{};
+    for (int c = 0; c <= 25; ++c) {
+        for (int s = 0; s < 16; ++s) {
+            for (int d = 0; d < 16; ++d) {
+                const Rgb cs = Colour16(s), cd = Colour16(d);
+                long best = -1;
+                int bestIndex = 0;
+                for (int n = 0; n < 16; ++n) {
+                    const Rgb cn = Colour16(n);
+                    auto squared = [c](int fill, int target, int entry) {
+                        const long diff = c * fill + (25 - c) * target - 25 * entry;
+                        return diff * diff;
+                    };
+                    const long distance = squared(cs.red, cd.red, cn.red) + squared(cs.green, cd.green, cn.green) +
+                                          squared(cs.blue, cd.blue, cn.blue);
+                    if (best < 0 || distance < best) {
+                        best = distance;
+                        bestIndex = n;
+                    }
+                }
+                table[c * 256 + 16 * s + d] = static_cast<std::uint8_t>(bestIndex);
+            }
+        }
+    }
+    return table;
+}
+
+constexpr auto NibbleBlendTable = MakeNibbleBlendTable();
+
+inline std::uint8_t PaletteBlend(const Pipeline& p, int c, std::uint8_t fill, std::uint8_t target)
+{
+    const PaletteTables& tables = *p.paletteTables;
+    const std::uint32_t* blend = p.paletteBlendTable;
+    const std::uint32_t sum = blend[(c - 1) * 256 + tables.reverseMap[fill]] +
+                              blend[(24 - c) * 256 + tables.reverseMap[target]];
+    const std::uint32_t key = ((sum >> 15) & 0x7C1F) | (sum & 0x3E0);
+    return tables.inverseMap[key];
+}
+
+}  // namespace
+
+std::uint8_t NibbleBlend(int coverage, int fill, int target) { return NibbleBlendTable[coverage * 256 + 16 * fill + target]; }
+
+void ResolveCoverage4(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
+{
+    const std::uint8_t* span = p.spanBuffer;
+    const std::uint8_t* coverage = p.coverage->Bytes();
+    for (std::int32_t x = x0; x < x1; ++x) {
+        const int c = coverage[x];
+        if (c == 0) continue;
+        const int shift = x & 1 ? 0 : 4;
+        const int s = (span[x >> 1] >> shift) & 15;
+        const int d = (row[x >> 1] >> shift) & 15;
+        const int merged = c == 25 ? s : NibbleBlendTable[c * 256 + 16 * s + d];
+        row[x >> 1] = static_cast<std::uint8_t>((row[x >> 1] & ~(15 << shift)) | (merged << shift));
+    }
+}
+
+void ResolveCoverage8Palette(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
+{
+    const std::uint8_t* span = p.spanBuffer;
+    ForEachCovered(p.coverage->Bytes(), x0, x1,
+                   [&](std::int32_t x, int c) { row[x] = c == 25 ? span[x] : PaletteBlend(p, c, span[x], row[x]); });
+}
+
+void ResolveCoverage8PaletteFlat(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row)
+{
+    const std::uint32_t pattern = p.patternRows[y & 3];
+    ForEachCovered(p.coverage->Bytes(), x0, x1, [&](std::int32_t x, int c) {
+        const auto fill = static_cast<std::uint8_t>(pattern >> (8 * (x & 3)));
+        row[x] = c == 25 ? fill : PaletteBlend(p, c, fill, row[x]);
+    });
+}
+
+void ResolveCoverage8Grey(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
+{
+    const std::uint8_t* span = p.spanBuffer;
+    ForEachCovered(p.coverage->Bytes(), x0, x1,
+                   [&](std::int32_t x, int c) { row[x] = static_cast<std::uint8_t>(Blend(c, span[x], row[x])); });
+}
+
+void ResolveCoverage565(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row)
+{
+    Resolve16<Field16{0xF800, 11}, Field16{0x07E0, 5}, Field16{0x001F, 0}>(p, x0, x1, y, row);
+}
+
+void ResolveCoverage655(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row)
+{
+    Resolve16<Field16{0xFC00, 10}, Field16{0x03E0, 5}, Field16{0x001F, 0}>(p, x0, x1, y, row);
+}
+
+void ResolveCoverage555(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row)
+{
+    Resolve16<Field16{0x7C00, 10}, Field16{0x03E0, 5}, Field16{0x001F, 0}>(p, x0, x1, y, row);
+}
+
+void ResolveCoverage664(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row)
+{
+    Resolve16<Field16{0xFC00, 10}, Field16{0x03F0, 4}, Field16{0x000F, 0}>(p, x0, x1, y, row);
+}
+
+SpanStage Resolve16ForMode(std::uint32_t targetMode)
+{
+    switch (targetMode) {
+    case 0: return ResolveCoverage565;
+    case 1: return ResolveCoverage655;
+    case 3: return ResolveCoverage664;
+    default: return ResolveCoverage555;
+    }
+}
+
+void ResolveCoverage32(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
+{
+    ResolveSpan32<false>(p, x0, x1, row);
+}
+
+void ResolveCoverage32Transparent(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
+{
+    ResolveSpan32<true>(p, x0, x1, row);
+}
+
+void ResolveFlat32(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
+{
+    ResolveFlat<false>(p, x0, x1, row);
+}
+
+void ResolveFlat32Transparent(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
+{
+    ResolveFlat<true>(p, x0, x1, row);
+}
+
+void BuildPaletteBlendTable(std::uint32_t* table)
+{
+    for (std::uint32_t c = 1; c <= 24; ++c) {
+        std::uint32_t* entries = table + (c - 1) * 256;
+        // Cube colours 36a + 6b + e: blue level a in X (bits 20-29), red level e in Y (bits 10-19),
+        // green level b in Z (bits 0-9).
+        auto scaled = [c](std::uint64_t level) { return static_cast<std::uint32_t>(level * c * 17179860u >> 21); };
+        for (std::uint32_t a = 0; a < 6; ++a)
+            for (std::uint32_t b = 0; b < 6; ++b)
+                for (std::uint32_t e = 0; e < 6; ++e)
+                    entries[36 * a + 6 * b + e] = scaled(a) << 20 | scaled(e) << 10 | scaled(b);
+        // Greys: the level climbs 9 and 8 steps of 255 alternately.
+        for (std::uint32_t m = 0; m <= 30; ++m) {
+            const std::uint64_t g = (m + 1) / 2 * 3031740ull + m / 2 * 2694880ull;
+            const auto field = static_cast<std::uint32_t>(g * c >> 21);
+            entries[216 + m] = field << 20 | field << 10 | field;
+        }
+        for (std::uint32_t n = 247; n < 256; ++n) entries[n] = 0;
+    }
+}
+
+void CoverageToLevelFlat(const std::uint8_t* coverage, std::uint8_t* spanBuffer, std::int32_t x0, std::int32_t x1,
+                         std::uint8_t flatLevel)
+{
+    for (std::int32_t x = x0; x < x1; ++x)
+        spanBuffer[4 * x + 3] = static_cast<std::uint8_t>(255 - Product(255 - flatLevel, coverage[x]));
+}
+
+void CoverageToLevelFillMasked(const std::uint8_t* coverage, std::uint8_t* spanBuffer, std::int32_t x0,
+                               std::int32_t x1, std::uint8_t fillLevel)
+{
+    for (std::int32_t x = x0; x < x1; ++x) {
+        std::uint8_t& level = spanBuffer[4 * x + 3];
+        level = level & 0x80 ? 255 : static_cast<std::uint8_t>(255 - Product(255 - fillLevel, coverage[x]));
+    }
+}
+
+void CoverageToLevelSpan(const std::uint8_t* coverage, std::uint8_t* spanBuffer, std::int32_t x0, std::int32_t x1)
+{
+    for (std::int32_t x = x0; x < x1; ++x) {
+        std::uint8_t& level = spanBuffer[4 * x + 3];
+        level = static_cast<std::uint8_t>(255 - Product(255 - level, coverage[x]));
+    }
+}

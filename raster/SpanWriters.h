@@ -1,0 +1,141 @@
+// The flat-colour and exclusive-or span writers for every target depth. They work on whole 32-bit
+// words of the row: the first and last words of a span are merged through masks, the words between
+// are stored (or xored) whole. Pattern words hold the pixels in target memory order (for 1- and 4-bit
+// targets the leftmost pixel in the most significant bits of its byte), so a word read from the row
+// as a little-endian integer lines up with its pattern word.
+//
+// The flat writers take the pattern row y mod 4 from the pipeline; the pattern writers are also called
+// by other fills that write runs of one colour with their own pattern word.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "raster/Pipeline.h"
+
+static_assert(std::endian::native == std::endian::little, "pattern words assume little-endian rows");
+
+namespace spanwriters {
+
+inline std::uint32_t LoadWord(const std::uint8_t* at)
+{
+    std::uint32_t word;
+    std::memcpy(&word, at, 4);
+    return word;
+}
+
+inline void StoreWord(std::uint8_t* at, std::uint32_t word) { std::memcpy(at, &word, 4); }
+
+// The bits of pixel p in a word of Bits-deep pixels, in memory order.
+template <int Bits>
+constexpr std::uint32_t PixelBits(int p)
+{
+    const std::uint32_t field = Bits == 32 ? 0xFFFFFFFFu : (1u << Bits) - 1;
+    if constexpr (Bits >= 8) {
+        return field << (p * Bits);
+    } else {
+        constexpr int perByte = 8 / Bits;
+        const int byte = p / perByte;
+        const int within = 8 - Bits - (p % perByte) * Bits;
+        return field << (byte * 8 + within);
+    }
+}
+
+// Left masks keep the pixels before position p; right masks keep the pixels from position p on (all
+// of them at p = 0, so a span ending on a word boundary leaves that word alone).
+template <int Bits>
+constexpr auto MakeMasks(bool left)
+{
+    constexpr int perWord = 32 / Bits;
+    std::array<std::uint32_t, perWord> masks{};
+    for (int p = 0; p < perWord; ++p) {
+        std::uint32_t keep = 0;
+        for (int q = 0; q < perWord; ++q)
+            if (left ? q < p : q >= p) keep |= PixelBits<Bits>(q);
+        masks[p] = keep;
+    }
+    return masks;
+}
+
+template <int Bits>
+inline constexpr auto LeftMasks = MakeMasks<Bits>(true);
+template <int Bits>
+inline constexpr auto RightMasks = MakeMasks<Bits>(false);
+
+}  // namespace spanwriters
+
+// `FillWordRun`: count consecutive words of the pattern.
+inline void FillWordRun(std::uint8_t* first, std::int32_t count, std::uint32_t pattern)
+{
+    for (std::int32_t i = 0; i < count; ++i) spanwriters::StoreWord(first + 4 * i, pattern);
+}
+
+// The pattern writers (`FlatSpanPattern1` ... `FlatSpanPattern32`): fill [x0, x1) of the row.
+template <int Bits>
+void FlatSpanPattern(std::int32_t x0, std::int32_t x1, std::uint8_t* row, std::uint32_t pattern)
+{
+    using namespace spanwriters;
+    if constexpr (Bits == 32) {
+        FillWordRun(row + 4 * x0, x1 - x0, pattern);
+    } else {
+        constexpr int perWord = 32 / Bits;
+        const std::int32_t w0 = x0 / perWord;
+        const std::int32_t w1 = x1 / perWord;
+        const std::uint32_t keepLeft = LeftMasks<Bits>[x0 % perWord];
+        const std::uint32_t keepRight = RightMasks<Bits>[x1 % perWord];
+        auto merge = [&](std::int32_t w, std::uint32_t keep) {
+            std::uint8_t* at = row + 4 * w;
+            StoreWord(at, (LoadWord(at) & keep) | (pattern & ~keep));
+        };
+        if (w0 == w1) {
+            merge(w0, keepLeft | keepRight);
+            return;
+        }
+        merge(w0, keepLeft);
+        FillWordRun(row + 4 * (w0 + 1), w1 - w0 - 1, pattern);
+        if (x1 % perWord) merge(w1, keepRight);
+    }
+}
+
+// The exclusive-or writers (`XorSpan1` ... `XorSpan32`): xor the word into [x0, x1).
+template <int Bits>
+void XorSpanPattern(std::int32_t x0, std::int32_t x1, std::uint8_t* row, std::uint32_t word)
+{
+    using namespace spanwriters;
+    auto flip = [&](std::int32_t w, std::uint32_t keep) {
+        std::uint8_t* at = row + 4 * w;
+        StoreWord(at, LoadWord(at) ^ (word & ~keep));
+    };
+    if constexpr (Bits == 32) {
+        for (std::int32_t x = x0; x < x1; ++x) flip(x, 0);
+    } else {
+        constexpr int perWord = 32 / Bits;
+        const std::int32_t w0 = x0 / perWord;
+        const std::int32_t w1 = x1 / perWord;
+        const std::uint32_t keepLeft = LeftMasks<Bits>[x0 % perWord];
+        const std::uint32_t keepRight = RightMasks<Bits>[x1 % perWord];
+        if (w0 == w1) {
+            flip(w0, keepLeft | keepRight);
+            return;
+        }
+        flip(w0, keepLeft);
+        for (std::int32_t w = w0 + 1; w < w1; ++w) flip(w, 0);
+        if (x1 % perWord) flip(w1, keepRight);
+    }
+}
+
+// The span stages of fill kinds 1 and 2: `FlatSpan1` ... `FlatSpan32` (32-bit targets use pattern
+// row 0 for every row) and `XorSpan1` ... `XorSpan32`.
+template <int Bits>
+void FlatSpan(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row)
+{
+    FlatSpanPattern<Bits>(x0, x1, row, p.patternRows[Bits == 32 ? 0 : (y & 3)]);
+}
+
+template <int Bits>
+void XorSpan(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
+{
+    XorSpanPattern<Bits>(x0, x1, row, p.xorPixelWord);
+}
