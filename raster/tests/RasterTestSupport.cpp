@@ -153,7 +153,7 @@ RastixRect ChangedRect()
     return r;
 }
 
-void WritePng(const std::string& path, const TargetBitmap& bitmap)
+void WritePng(const std::string& path, const TargetBitmap& bitmap, int zoom)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr) << path;
@@ -161,13 +161,13 @@ void WritePng(const std::string& path, const TargetBitmap& bitmap)
     png_infop info = png_create_info_struct(png);
     png_init_io(png, file);
     const int width = bitmap.header.biWidth, height = bitmap.header.biHeight;
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, width * zoom, height * zoom, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    std::vector<png_byte> row(3 * static_cast<std::size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = bitmap.Pixel(x, y);
+    std::vector<png_byte> row(3 * static_cast<std::size_t>(width * zoom));
+    for (int y = 0; y < height * zoom; ++y) {
+        for (int x = 0; x < width * zoom; ++x) {
+            const std::uint32_t p = bitmap.Pixel(x / zoom, y / zoom);
             row[3 * x] = static_cast<png_byte>(p >> 16);
             row[3 * x + 1] = static_cast<png_byte>(p >> 8);
             row[3 * x + 2] = static_cast<png_byte>(p);

@@ -66,8 +66,8 @@ void UseDeviceMatrix();
 
 RastixRect ChangedRect();
 
-// Writes a 32-bit target (0x00RRGGBB pixels) as an RGB PNG.
-void WritePng(const std::string& path, const TargetBitmap& bitmap);
+// Writes a 32-bit target (0x00RRGGBB pixels) as an RGB PNG, each pixel zoom x zoom.
+void WritePng(const std::string& path, const TargetBitmap& bitmap, int zoom = 1);
 
 // Every test starts from the state at load: defaults restored, the test allocator installed, the
 // process-wide settings as they start. It ends with RastixTerminate and checks that every block the

@@ -1,0 +1,131 @@
+// Coverage accumulation: the edge-step tables, the fine and coarse scales, sub-row spans inside one
+// pixel and across groups, abutting spans, the spare group, and the row protocol of anti-aliased
+// fills.
+#include <memory>
+#include <vector>
+
+#include "RasterTestSupport.h"
+#include "raster/CoverageRow.h"
+#include "raster/ScanConverter.h"
+
+namespace {
+
+using CoverageTest = RasterTest;
+
+TEST_F(CoverageTest, EdgeStepTablesHoldThePartialGroups)
+{
+    EXPECT_EQ(EdgeStepsLeft<CoverageFine>[0], 0x33333333u);
+    EXPECT_EQ(EdgeStepsLeft<CoverageFine>[1], 0x33333330u);
+    EXPECT_EQ(EdgeStepsLeft<CoverageFine>[17], 0x33333300u);
+    EXPECT_EQ(EdgeStepsLeft<CoverageFine>[68], 0u);
+    EXPECT_EQ(EdgeStepsRight<CoverageFine>[18], 0x00000333u);
+    EXPECT_EQ(EdgeStepsLeft<CoverageCoarse>[1], 0x05050504u);
+    EXPECT_EQ(EdgeStepsRight<CoverageCoarse>[6], 0x00000105u);
+    for (int q = 0; q <= 68; ++q) EXPECT_EQ(EdgeStepsLeft<CoverageFine>[q] + EdgeStepsRight<CoverageFine>[q], 0x33333333u);
+    for (int q = 0; q <= 20; ++q)
+        EXPECT_EQ(EdgeStepsLeft<CoverageCoarse>[q] + EdgeStepsRight<CoverageCoarse>[q], 0x05050505u);
+}
+
+TEST_F(CoverageTest, SpansAddThreePerSeventeenthOfAPixel)
+{
+    auto row = std::make_unique<CoverageRow>();
+    row->StartFill(0, Px(4096));
+    row->StartRow();
+    // Inside one pixel: from 2/17 to 7/17 of pixel 5 (positions rounded to the nearest 17th).
+    row->Accumulate<CoverageFine>(Px(5) + 2 * 16384 / 17 + 1, Px(5) + 7 * 16384 / 17 + 1);
+    EXPECT_EQ(row->Bytes()[5], 3 * 5);
+    // A pixel fully inside on all five sub-rows reaches 255.
+    for (int k = 0; k < 5; ++k) row->Accumulate<CoverageFine>(Px(9), Px(20));
+    EXPECT_EQ(row->Bytes()[9], 255);
+    EXPECT_EQ(row->Bytes()[19], 255);
+    EXPECT_EQ(row->Bytes()[20], 0);
+    EXPECT_EQ(row->minX, Px(5) + 2 * 16384 / 17 + 1);
+    EXPECT_EQ(row->maxX, Px(20));
+
+    auto coarse = std::make_unique<CoverageRow>();
+    coarse->StartFill(0, Px(100));
+    coarse->StartRow();
+    for (int k = 0; k < 5; ++k) coarse->Accumulate<CoverageCoarse>(Px(2), Px(3));
+    EXPECT_EQ(coarse->Bytes()[2], 25);
+}
+
+TEST_F(CoverageTest, AVerticalEdgeThroughAPixelCentreRoundsUp)
+{
+    auto row = std::make_unique<CoverageRow>();
+    row->StartFill(0, Px(100));
+    row->StartRow();
+    for (int k = 0; k < 5; ++k) row->Accumulate<CoverageFine>(Px(0), Px(10.5));  // shape left of the edge
+    for (int k = 0; k < 5; ++k) row->Accumulate<CoverageFine>(Px(20.5), Px(30));  // shape right of it
+    EXPECT_EQ(row->Bytes()[10], 5 * 27);
+    EXPECT_EQ(row->Bytes()[20], 5 * 24);
+}
+
+TEST_F(CoverageTest, AbuttingSpansLeaveNoSeam)
+{
+    auto row = std::make_unique<CoverageRow>();
+    row->StartFill(0, Px(100));
+    row->StartRow();
+    const std::int32_t seam = Px(7) + 5000;
+    for (int k = 0; k < 5; ++k) {
+        row->Accumulate<CoverageFine>(Px(3), seam);
+        row->Accumulate<CoverageFine>(seam, Px(12));
+    }
+    for (int x = 3; x < 12; ++x) EXPECT_EQ(row->Bytes()[x], 255) << x;
+}
+
+TEST_F(CoverageTest, TheLastPixelEndsInTheSpareGroup)
+{
+    auto row = std::make_unique<CoverageRow>();
+    row->StartFill(0, Px(4096));
+    row->StartRow();
+    row->Accumulate<CoverageFine>(Px(4090), Px(4096));
+    EXPECT_EQ(row->Bytes()[4095], 51);
+    for (int i = 4096; i < 4100; ++i) EXPECT_EQ(row->Bytes()[i], 0);
+    row->StartRow();  // clears up to and including the spare group
+    EXPECT_EQ(row->Bytes()[4095], 0);
+}
+
+// The row protocol: every pixel row gets its row stages; a row that no sub-row span touches gets
+// neither the span stage nor the resolve.
+struct StageLog {
+    std::vector<int> rowStarts, spans, resolves, rowEnds;
+};
+StageLog* stageLog = nullptr;
+
+TEST_F(CoverageTest, UntouchedRowsSkipTheSpanAndTheResolve)
+{
+    WorkAllocator allocator;
+    auto scan = std::make_unique<ScanConverter>(allocator);
+    auto coverage = std::make_unique<CoverageRow>();
+    const RastixRect clip{0, 0, Px(16), Px(8)};
+    scan->Begin(true, clip);
+    // Two bars, rows 1 and 5; the second leaves row 2 before its first sub-row centre.
+    for (const auto& [top, bottom] : {std::pair{Px(1), Px(2.05)}, std::pair{Px(5), Px(6)}}) {
+        scan->AddLine({Px(2), top}, {Px(2), bottom});
+        scan->AddLine({Px(6), bottom}, {Px(6), top});
+    }
+    StageLog log;
+    stageLog = &log;
+    Pipeline p;
+    p.coverage = coverage.get();
+    p.stageCoverage = [](Pipeline& q, std::int32_t xl, std::int32_t xr) { q.coverage->Accumulate<CoverageFine>(xl, xr); };
+    p.stageRowStart = [](Pipeline&, std::int32_t row) { stageLog->rowStarts.push_back(row); };
+    p.stageRowEnd = [](Pipeline&, std::int32_t row) { stageLog->rowEnds.push_back(row); };
+    p.stageSpan = [](Pipeline&, std::int32_t, std::int32_t, std::int32_t y, std::uint8_t*) { stageLog->spans.push_back(y); };
+    p.stageResolve = [](Pipeline&, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t*) {
+        EXPECT_EQ(x0, 2);
+        EXPECT_EQ(x1, 6);
+        stageLog->resolves.push_back(y);
+    };
+    const RastixRect bounds = scan->PixelBounds({0, 0, 16, 8});
+    EXPECT_EQ(bounds.minY, 1);
+    EXPECT_EQ(bounds.maxY, 6);
+    scan->Render(p, 1, bounds, clip, *coverage);
+    EXPECT_EQ(log.rowStarts, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(log.rowEnds, log.rowStarts);
+    EXPECT_EQ(log.spans, (std::vector<int>{1, 5}));
+    EXPECT_EQ(log.resolves, log.spans);
+    stageLog = nullptr;
+}
+
+}  // namespace
