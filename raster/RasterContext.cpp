@@ -529,6 +529,18 @@ int RasterContext::TestFillPath(const RastixPoint* points, const std::uint8_t* v
     });
 }
 
+int RasterContext::FillPixels(const RastixRect& rect)
+{
+    if (IsEmpty(rect)) return 0;
+    // Rectangles are whole pixels; only a sub-pixel clip region needs the anti-aliased row loop.
+    const bool subpixel = state_.clipRegion && ReadRegionHeader(state_.clipRegion).format == RegionSubpixel;
+    GrowChangedRect(rect);
+    Pipeline p = SelectStages(subpixel, rect);
+    scan_.Begin(subpixel, state_.clipRectDevice);
+    scan_.RenderRectangle(p, rect, state_.clipRectDevice, coverage_);
+    return 0;
+}
+
 int RasterContext::FillRectangle(const RastixPoint* points)
 {
     return Guarded([&] {
@@ -537,36 +549,18 @@ int RasterContext::FillRectangle(const RastixPoint* points)
         const DevicePoint b = ToDevice(state_.matrix, points[1]);
         const std::int32_t x0 = RoundToPixel(a.x), x1 = RoundToPixel(b.x);
         const std::int32_t y0 = RoundToPixel(a.y), y1 = RoundToPixel(b.y);
-        const RastixRect rect = Intersect({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)},
-                                          state_.clipRect);
-        if (IsEmpty(rect)) return 0;
-        // Rectangles are whole pixels; only a sub-pixel clip region needs the anti-aliased row loop.
-        const bool subpixel =
-            state_.clipRegion && ReadRegionHeader(state_.clipRegion).format == RegionSubpixel;
-        GrowChangedRect(rect);
-        Pipeline p = SelectStages(subpixel, rect);
-        scan_.Begin(subpixel, state_.clipRectDevice);
-        scan_.RenderRectangle(p, rect, state_.clipRectDevice, coverage_);
-        return 0;
+        return FillPixels(Intersect({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)},
+                                    state_.clipRect));
     });
 }
 
 int RasterContext::FillPoint(const RastixPoint* point)
 {
-    if (!point) return Fail(RastixErrorBadArgument);
-    const DevicePoint d = ToDevice(state_.matrix, *point);
-    const std::int32_t x = FloorToPixel(d.x), y = FloorToPixel(d.y);
-    const RastixRect& clip = state_.clipRect;
-    if (x < clip.minX || x >= clip.maxX || y < clip.minY || y >= clip.maxY) return 0;
     return Guarded([&] {
-        const RastixRect rect{x, y, x + 1, y + 1};
-        const bool subpixel =
-            state_.clipRegion && ReadRegionHeader(state_.clipRegion).format == RegionSubpixel;
-        GrowChangedRect(rect);
-        Pipeline p = SelectStages(subpixel, rect);
-        scan_.Begin(subpixel, state_.clipRectDevice);
-        scan_.RenderRectangle(p, rect, state_.clipRectDevice, coverage_);
-        return 0;
+        if (!point) RasterFail(RastixErrorBadArgument);
+        const DevicePoint d = ToDevice(state_.matrix, *point);
+        const std::int32_t x = FloorToPixel(d.x), y = FloorToPixel(d.y);
+        return FillPixels(Intersect({x, y, x + 1, y + 1}, state_.clipRect));
     });
 }
 

@@ -123,6 +123,8 @@ private:
     // Fills a path with the current fill kind (the body of RastixFillPath).
     int FillPathWithCurrentKind(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count,
                                 std::uint32_t rule);
+    // Fills a rectangle of whole pixels, already clipped (RastixFillRectangle, RastixFillPoint).
+    int FillPixels(const RastixRect& rect);
     // Runs body with a temporary fill kind, restoring the caller's kind afterwards, also on failure.
     template <class Body>
     int WithFillKind(std::uint32_t kind, Body&& body);

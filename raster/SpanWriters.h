@@ -72,31 +72,42 @@ inline void FillWordRun(std::uint8_t* first, std::int32_t count, std::uint32_t p
     for (std::int32_t i = 0; i < count; ++i) spanwriters::StoreWord(first + 4 * i, pattern);
 }
 
-// The pattern writers (`FlatSpanPattern1` ... `FlatSpanPattern32`): fill [x0, x1) of the row.
-template <int Bits>
-void FlatSpanPattern(std::int32_t x0, std::int32_t x1, std::uint8_t* row, std::uint32_t pattern)
+namespace spanwriters {
+
+// Walks the words of [x0, x1): partial(word address, mask of the bits to keep) for the first and
+// last words when they are partial, whole(first word address, count) for the run between.
+template <int Bits, class Partial, class Whole>
+inline void ForEachWord(std::int32_t x0, std::int32_t x1, std::uint8_t* row, Partial&& partial, Whole&& whole)
 {
-    using namespace spanwriters;
     if constexpr (Bits == 32) {
-        FillWordRun(row + 4 * x0, x1 - x0, pattern);
+        whole(row + 4 * x0, x1 - x0);
     } else {
         constexpr int perWord = 32 / Bits;
         const std::int32_t w0 = x0 / perWord;
         const std::int32_t w1 = x1 / perWord;
         const std::uint32_t keepLeft = LeftMasks<Bits>[x0 % perWord];
         const std::uint32_t keepRight = RightMasks<Bits>[x1 % perWord];
-        auto merge = [&](std::int32_t w, std::uint32_t keep) {
-            std::uint8_t* at = row + 4 * w;
-            StoreWord(at, (LoadWord(at) & keep) | (pattern & ~keep));
-        };
         if (w0 == w1) {
-            merge(w0, keepLeft | keepRight);
+            partial(row + 4 * w0, keepLeft | keepRight);
             return;
         }
-        merge(w0, keepLeft);
-        FillWordRun(row + 4 * (w0 + 1), w1 - w0 - 1, pattern);
-        if (x1 % perWord) merge(w1, keepRight);
+        partial(row + 4 * w0, keepLeft);
+        whole(row + 4 * (w0 + 1), w1 - w0 - 1);
+        if (x1 % perWord) partial(row + 4 * w1, keepRight);
     }
+}
+
+}  // namespace spanwriters
+
+// The pattern writers (`FlatSpanPattern1` ... `FlatSpanPattern32`): fill [x0, x1) of the row.
+template <int Bits>
+void FlatSpanPattern(std::int32_t x0, std::int32_t x1, std::uint8_t* row, std::uint32_t pattern)
+{
+    using namespace spanwriters;
+    ForEachWord<Bits>(
+        x0, x1, row,
+        [pattern](std::uint8_t* at, std::uint32_t keep) { StoreWord(at, (LoadWord(at) & keep) | (pattern & ~keep)); },
+        [pattern](std::uint8_t* first, std::int32_t count) { FillWordRun(first, count, pattern); });
 }
 
 // The exclusive-or writers (`XorSpan1` ... `XorSpan32`): xor the word into [x0, x1).
@@ -104,30 +115,15 @@ template <int Bits>
 void XorSpanPattern(std::int32_t x0, std::int32_t x1, std::uint8_t* row, std::uint32_t word)
 {
     using namespace spanwriters;
-    auto flip = [&](std::int32_t w, std::uint32_t keep) {
-        std::uint8_t* at = row + 4 * w;
-        StoreWord(at, LoadWord(at) ^ (word & ~keep));
-    };
-    if constexpr (Bits == 32) {
-        for (std::int32_t x = x0; x < x1; ++x) flip(x, 0);
-    } else {
-        constexpr int perWord = 32 / Bits;
-        const std::int32_t w0 = x0 / perWord;
-        const std::int32_t w1 = x1 / perWord;
-        const std::uint32_t keepLeft = LeftMasks<Bits>[x0 % perWord];
-        const std::uint32_t keepRight = RightMasks<Bits>[x1 % perWord];
-        if (w0 == w1) {
-            flip(w0, keepLeft | keepRight);
-            return;
-        }
-        flip(w0, keepLeft);
-        for (std::int32_t w = w0 + 1; w < w1; ++w) flip(w, 0);
-        if (x1 % perWord) flip(w1, keepRight);
-    }
+    auto flip = [word](std::uint8_t* at, std::uint32_t keep) { StoreWord(at, LoadWord(at) ^ (word & ~keep)); };
+    ForEachWord<Bits>(x0, x1, row, flip, [&](std::uint8_t* first, std::int32_t count) {
+        for (std::int32_t i = 0; i < count; ++i) flip(first + 4 * i, 0);
+    });
 }
 
 // The span stages of fill kinds 1 and 2: `FlatSpan1` ... `FlatSpan32` (32-bit targets use pattern
-// row 0 for every row) and `XorSpan1` ... `XorSpan32`.
+// row 0 for every row) and `XorSpan1` ... `XorSpan32`; SpanStageForFormat picks a writer's
+// instance for a target format.
 template <int Bits>
 void FlatSpan(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row)
 {
@@ -139,3 +135,26 @@ void XorSpan(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::u
 {
     XorSpanPattern<Bits>(x0, x1, row, p.xorPixelWord);
 }
+
+template <template <int> class Writer>
+SpanStage SpanStageForFormat(std::uint32_t format)
+{
+    switch (format) {
+    case 0: return Writer<1>::Stage;
+    case 1: return Writer<4>::Stage;
+    case 2:
+    case 3: return Writer<8>::Stage;
+    case 4: return Writer<16>::Stage;
+    default: return Writer<32>::Stage;
+    }
+}
+
+template <int Bits>
+struct FlatWriter {
+    static constexpr SpanStage Stage = FlatSpan<Bits>;
+};
+
+template <int Bits>
+struct XorWriter {
+    static constexpr SpanStage Stage = XorSpan<Bits>;
+};

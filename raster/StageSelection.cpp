@@ -20,30 +20,6 @@ void AccumulateCoverageCoarse(Pipeline& p, std::int32_t xl, std::int32_t xr)
     p.coverage->Accumulate<CoverageCoarse>(xl, xr);
 }
 
-SpanStage FlatWriter(std::uint32_t format)
-{
-    switch (format) {
-    case TargetFormat1Bit: return FlatSpan<1>;
-    case TargetFormat4Bit: return FlatSpan<4>;
-    case TargetFormat8BitPalette:
-    case TargetFormat8BitGrey: return FlatSpan<8>;
-    case TargetFormat16Bit: return FlatSpan<16>;
-    default: return FlatSpan<32>;
-    }
-}
-
-SpanStage XorWriter(std::uint32_t format)
-{
-    switch (format) {
-    case TargetFormat1Bit: return XorSpan<1>;
-    case TargetFormat4Bit: return XorSpan<4>;
-    case TargetFormat8BitPalette:
-    case TargetFormat8BitGrey: return XorSpan<8>;
-    case TargetFormat16Bit: return XorSpan<16>;
-    default: return XorSpan<32>;
-    }
-}
-
 SpanStage ResolveFor(std::uint32_t format, std::uint32_t mode)
 {
     switch (format) {
@@ -61,6 +37,13 @@ bool IsTrueColour(std::uint32_t format) { return format == TargetFormat32Bit || 
 void RequireTrueColour(std::uint32_t format)
 {
     if (!IsTrueColour(format)) RasterFail(RastixErrorNeedsTrueColour);
+}
+
+void HitTestStages(Pipeline& p)
+{
+    p.stageFillStart = StageSelection::HitTestRowFirst;
+    p.stageSpan = StageSelection::HitTestSpan;
+    p.stageRowEnd = NoRowStage;
 }
 
 void RowStages(Pipeline& p, SpanStage span)
@@ -132,8 +115,8 @@ void StageSelection::SelectKindAliased(RasterContext& c, Pipeline& p)
     const RastixState& s = c.state_;
     const std::uint32_t kind = s.fillKind;
     if (kind == FillKindNone) RasterFail(RastixErrorNoFill);
-    if (kind == FillKindXor) return RowStages(p, XorWriter(s.targetFormat));
-    if (kind == FillKindFlat) return RowStages(p, FlatWriter(s.targetFormat));
+    if (kind == FillKindXor) return RowStages(p, SpanStageForFormat<XorWriter>(s.targetFormat));
+    if (kind == FillKindFlat) return RowStages(p, SpanStageForFormat<FlatWriter>(s.targetFormat));
     if (kind == FillKindPrepared) return SelectPreparedFillStages(c, p, false);
     if (kind == FillKindRegionCapture) {
         p.stageFillStart = RegionCapture::RegionCaptureStart;
@@ -143,12 +126,7 @@ void StageSelection::SelectKindAliased(RasterContext& c, Pipeline& p)
         p.stageFillEnd = RegionCapture::RegionCaptureEnd;
         return;
     }
-    if (kind == FillKindHitTest) {
-        p.stageFillStart = HitTestRowFirst;
-        p.stageSpan = HitTestSpan;
-        p.stageRowEnd = NoRowStage;
-        return;
-    }
+    if (kind == FillKindHitTest) return HitTestStages(p);
     if (kind >= FillKindFlatMixFirst + 20 && kind <= FillKindFlatMixLast) RasterFail(RastixErrorNotInThisMode);
     // Kinds 4-23 and 26-29 need a 32-bit target. Their plotters (the transparency types and the
     // statistics fill) come with the transparency fills; until then they have no renderer here.
@@ -178,7 +156,7 @@ void StageSelection::SelectKindAntialiased(RasterContext& c, Pipeline& p)
             return;
         default:
             // The flat writer fills the span buffer, the target's resolve merges it.
-            return RowStages(p, FlatWriter(s.targetFormat));
+            return RowStages(p, SpanStageForFormat<FlatWriter>(s.targetFormat));
         }
     }
     if (kind == FillKindPrepared) return SelectPreparedFillStages(c, p, true);
@@ -192,12 +170,7 @@ void StageSelection::SelectKindAntialiased(RasterContext& c, Pipeline& p)
         p.stageResolve = NoSpan;
         return;
     }
-    if (kind == FillKindHitTest) {
-        p.stageFillStart = HitTestRowFirst;
-        p.stageSpan = HitTestSpan;
-        p.stageRowEnd = NoRowStage;
-        return;
-    }
+    if (kind == FillKindHitTest) return HitTestStages(p);
     if (kind >= FillKindFlatMixFirst && kind <= FillKindFlatMixFirst + 19) {
         // Kinds 4-23 draw anti-aliased through their plotters, which come with the transparency fills.
         RequireTrueColour(s.targetFormat);

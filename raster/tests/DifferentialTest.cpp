@@ -108,12 +108,9 @@ void CompareOnRandomShapes(bool antialias, std::uint32_t seed, int shapes)
         const std::uint32_t rule = random.Next(2);
         const TestPath path = random.Path(size);
 
-        std::vector<std::uint8_t> state(static_cast<std::size_t>(RastixGetContextSize()));
-        RastixSaveContext(state.data());
-        RastixState s;
-        std::memcpy(&s, state.data() + 4, sizeof s);
-        PaletteTables tables;
-        if (s.defaultTables == 0) std::memcpy(&tables, state.data() + RastixSavedContextSmall, sizeof tables);
+        const RastixState s = CurrentState();
+        PaletteTables tables{};
+        if (s.defaultTables == 0) tables = CurrentTables();
         ModelFill fill;
         fill.rule = rule;
         fill.antialias = antialias;

@@ -35,15 +35,6 @@ std::string Bits4x4(const std::vector<std::uint32_t>& pixels)
     return s;
 }
 
-RastixState CurrentState()
-{
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(RastixGetContextSize()));
-    RastixSaveContext(buffer.data());
-    RastixState s;
-    std::memcpy(&s, buffer.data() + 4, sizeof s);
-    return s;
-}
-
 TEST_F(FlatColourTest, OneBitTargetsDitherByLuminance)
 {
     TargetBitmap target(4, 4, 1);

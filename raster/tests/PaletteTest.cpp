@@ -12,16 +12,6 @@ namespace {
 
 using PaletteTest = RasterTest;
 
-PaletteTables CurrentTables()
-{
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(RastixGetContextSize()));
-    RastixSaveContext(buffer.data());
-    EXPECT_EQ(buffer.size(), RastixSavedContextLarge);
-    PaletteTables tables;
-    std::memcpy(&tables, buffer.data() + RastixSavedContextSmall, sizeof tables);
-    return tables;
-}
-
 TEST_F(PaletteTest, TheHostPaletteHoldsEveryInternalColour)
 {
     const LOGPALETTE& host = HostPalette();

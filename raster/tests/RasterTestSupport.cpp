@@ -153,6 +153,26 @@ RastixRect ChangedRect()
     return r;
 }
 
+RastixState CurrentState()
+{
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(RastixGetContextSize()));
+    RastixSaveContext(buffer.data());
+    RastixState s;
+    std::memcpy(&s, buffer.data() + 4, sizeof s);
+    return s;
+}
+
+PaletteTables CurrentTables()
+{
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(RastixGetContextSize()));
+    RastixSaveContext(buffer.data());
+    EXPECT_EQ(buffer.size(), RastixSavedContextLarge) << "no host palette in the context";
+    PaletteTables tables{};
+    if (buffer.size() == RastixSavedContextLarge)
+        std::memcpy(&tables, buffer.data() + RastixSavedContextSmall, sizeof tables);
+    return tables;
+}
+
 void WritePng(const std::string& path, const TargetBitmap& bitmap, int zoom)
 {
     FILE* file = std::fopen(path.c_str(), "wb");

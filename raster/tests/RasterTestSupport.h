@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "raster/Rastix.h"
+#include "raster/RastixState.h"
 
 // The host's callbacks, over malloc, counting the blocks not yet given back.
 namespace TestAllocator {
@@ -65,6 +66,10 @@ RastixMatrix DeviceMatrix();
 void UseDeviceMatrix();
 
 RastixRect ChangedRect();
+
+// The library's state, and its palette tables, as a saved context carries them.
+RastixState CurrentState();
+PaletteTables CurrentTables();
 
 // Writes a 32-bit target (0x00RRGGBB pixels) as an RGB PNG, each pixel zoom x zoom.
 void WritePng(const std::string& path, const TargetBitmap& bitmap, int zoom = 1);

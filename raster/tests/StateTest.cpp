@@ -9,13 +9,6 @@ namespace {
 
 using StateTest = RasterTest;
 
-RastixState SavedState(const std::vector<std::uint8_t>& buffer)
-{
-    RastixState s;
-    std::memcpy(&s, buffer.data() + 4, sizeof s);
-    return s;
-}
-
 std::vector<std::uint8_t> Save()
 {
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(RastixGetContextSize()));
@@ -33,7 +26,7 @@ TEST_F(StateTest, ZeroedContextRestoresTheDefaults)
     std::vector<std::uint8_t> fresh(RastixSavedContextSmall, 0);
     ASSERT_EQ(RastixRestoreContext(fresh.data()), 0);
 
-    const RastixState s = SavedState(Save());
+    const RastixState s = CurrentState();
     EXPECT_EQ(s.ditherType, 2);
     EXPECT_EQ(s.paletteIndex, 1);
     EXPECT_EQ(s.flatness, 0x20000);
@@ -59,7 +52,7 @@ TEST_F(StateTest, SaveAndRestoreCarryTheStateButNotTheFill)
     TargetBitmap other(8, 8, 8);
     other.Select(1);
     ASSERT_EQ(RastixRestoreContext(saved.data()), 0);
-    const RastixState s = SavedState(Save());
+    const RastixState s = CurrentState();
     EXPECT_EQ(s.targetWidth, 16);
     EXPECT_EQ(s.flatness, 24);
     EXPECT_EQ(s.fillKind, FillKindNone);

@@ -9,15 +9,6 @@ namespace {
 
 using TargetTest = RasterTest;
 
-RastixState CurrentState()
-{
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(RastixGetContextSize()));
-    RastixSaveContext(buffer.data());
-    RastixState s;
-    std::memcpy(&s, buffer.data() + 4, sizeof s);
-    return s;
-}
-
 TEST_F(TargetTest, FormatAndStrideFollowTheHeaderAndMode)
 {
     struct Case {

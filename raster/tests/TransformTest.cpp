@@ -19,22 +19,13 @@ std::vector<RastixPoint> Flatten(RastixPoint p0, RastixPoint p1, RastixPoint p2,
     return chords;
 }
 
-std::int32_t StoredFlatness()
-{
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(RastixGetContextSize()));
-    RastixSaveContext(buffer.data());
-    RastixState s;
-    std::memcpy(&s, buffer.data() + 4, sizeof s);
-    return s.flatness;
-}
-
 TEST_F(TransformTest, FlatnessIsEightTimesTheArgumentAndAtLeastSixteen)
 {
     const std::pair<std::int32_t, std::int32_t> cases[] = {{1, 16}, {2, 16}, {3, 24}, {-5, 16}, {0x4000, 0x20000},
                                                            {0x7FFFFFFF, 0x7FFFFFFF}};
     for (const auto& [given, stored] : cases) {
         RastixSetFlatness(given);
-        EXPECT_EQ(StoredFlatness(), stored) << given;
+        EXPECT_EQ(CurrentState().flatness, stored) << given;
     }
 }
 
@@ -90,10 +81,7 @@ TEST_F(TransformTest, TransformPointsUsesTheGivenMatrix)
     // The default matrix of a 100-pixel-high target: 16.16 pixels, y up from the bottom.
     TargetBitmap target(10, 100, 32);
     ASSERT_EQ(RastixSetTargetDib(&target.header, target.pixels.data(), 0), 0);
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(RastixGetContextSize()));
-    RastixSaveContext(buffer.data());
-    RastixState s;
-    std::memcpy(&s, buffer.data() + 4, sizeof s);
+    const RastixState s = CurrentState();
     const RastixPoint user[2] = {{0, 0}, {65536, 65536}};
     ASSERT_EQ(RastixTransformPoints(user, out, 2, &s.matrix), 0);
     EXPECT_EQ(out[0].x, 0);
