@@ -66,3 +66,24 @@ function(disc_add_com_module name)
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_options(${name} PRIVATE "LINKER:--no-undefined")
 endfunction()
+
+# disc_add_fuzzer(<name> SOURCES <files...> [LIBS <targets...>])
+# A fuzz target: its sources define LLVMFuzzerTestOneInput. Configured with clang and
+# -DDISC_FUZZ=ON it is a libFuzzer program (run it with a corpus folder and -max_total_time=N);
+# otherwise a plain driver (platform/testing/FuzzMain.cpp) runs it over the files it is given, so
+# that the target keeps building everywhere and a crashing input can be replayed under any compiler.
+option(DISC_FUZZ "Build the fuzz targets with libFuzzer (clang only)" OFF)
+function(disc_add_fuzzer name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(DISC_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/testing/FuzzMain.cpp)
+  endif()
+endfunction()
