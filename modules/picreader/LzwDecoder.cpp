@@ -68,31 +68,31 @@ void LzwDecoder::ResetTables()
     prefix_.fill(0);
 }
 
+// The code that starts the data or follows a clear code is a colour index of its own: the end code,
+// the end of the data, or an entry not yet made ends the image there.
+int LzwDecoder::FirstCode()
+{
+    int code;
+    do {
+        code = ReadCode();
+    } while (code == clearCode_);
+    if (code < 0 || code >= clearCode_) return EndOfImage;
+    previousCode_ = firstCharacter_ = code;
+    return code;
+}
+
 int LzwDecoder::DecodeNext()
 {
     if (firstCode_) {
         firstCode_ = false;
-        int code;
-        do {
-            code = ReadCode();
-        } while (code == clearCode_);
-        // The first code must be a colour index: the end code, the end of the data, or an entry not
-        // yet made ends the image.
-        if (code < 0 || code >= clearCode_) return EndOfImage;
-        previousCode_ = firstCharacter_ = code;
-        return code;
+        return FirstCode();
     }
 
     int code = ReadCode();
     if (code < 0 || code == endCode_) return EndOfImage;
     if (code == clearCode_) {
         ResetTables();
-        do {
-            code = ReadCode();
-        } while (code == clearCode_);
-        if (code < 0 || code >= clearCode_) return EndOfImage;
-        previousCode_ = firstCharacter_ = code;
-        return code;
+        return FirstCode();
     }
     // Only the entry about to be made may be named before it exists.
     if (code > nextFree_) return EndOfImage;

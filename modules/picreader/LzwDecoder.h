@@ -50,6 +50,7 @@ private:
     };
 
     int DecodeNext();
+    int FirstCode();
     void ResetTables();
     int ReadCode() { return codes_.Read(codeWidth_); }
     bool Push(std::uint16_t value)

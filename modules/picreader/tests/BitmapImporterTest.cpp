@@ -1,12 +1,11 @@
 // The bitmap importer's handles: preparing by extension, the life of a handle, the caller's buffer,
 // and the files the object holds open.
 #include <dirent.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "PicReaderTest.h"
 #include "TestGifs.h"
 #include "TestJpegs.h"
+#include "testing/WritingProcess.h"
 
 namespace {
 
@@ -74,28 +73,12 @@ TEST_F(PicReader, PreparingReportsTheSystemsErrorForAFileThatCannotBeOpened)
     Bstr name(File("a.gif", SmallGif()));
     EXPECT_EQ(importer->PrepareForImport(name.Get(), nullptr), E_POINTER);
 
-    // Another process holds the file open for writing.
     const std::string path = File("busy.gif", SmallGif());
-    int ready[2], done[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        std::FILE* held = std::fopen(path.c_str(), "r+b");
-        char go = 1;
-        (void)!write(ready[1], &go, 1);
-        (void)!read(done[0], &go, 1);
-        if (held) std::fclose(held);
-        _exit(0);
+    {
+        const WritingProcess writer(path);
+        EXPECT_EQ(Prepare(path, handle), HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION));
+        EXPECT_EQ(handle, 0u);
     }
-    char go = 0;
-    ASSERT_EQ(read(ready[0], &go, 1), 1);
-    EXPECT_EQ(Prepare(path, handle), HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION));
-    EXPECT_EQ(handle, 0u);
-    (void)!write(done[1], &go, 1);
-    waitpid(writer, nullptr, 0);
-    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
     EXPECT_EQ(ImportFile(path).result, S_OK);
 }
 

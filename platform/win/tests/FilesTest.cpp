@@ -1,7 +1,5 @@
 // The file routines, the folder listing with its masks, and the text writer.
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -11,6 +9,7 @@
 
 #include "rtl/Exceptions.h"
 #include "testing/TestWorld.h"
+#include "testing/WritingProcess.h"
 #include "win/Files.h"
 #include "win/LastError.h"
 #include "win/TextFileWriter.h"
@@ -188,30 +187,11 @@ TEST(Files, AFileOpenForWritingElsewhereCannotBeOpenedDenyingWrites)
     EXPECT_STREQ(bytes, "bytes");
     std::fclose(stream);
 
-    // Another process holds the file open for writing until it is told to go.
-    int ready[2], done[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        std::FILE* held = std::fopen(path.c_str(), "ab");
-        char go = 1;
-        (void)!write(ready[1], &go, 1);
-        (void)!read(done[0], &go, 1);
-        if (held) std::fclose(held);
-        _exit(0);
+    {
+        const WritingProcess writer(path);
+        EXPECT_EQ(OpenFileDenyingWrites(path, "rb"), nullptr);
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
     }
-    char go = 0;
-    ASSERT_EQ(read(ready[0], &go, 1), 1);
-    errno = 0;
-    EXPECT_EQ(OpenFileDenyingWrites(path, "rb"), nullptr);
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
-    (void)!write(done[1], &go, 1);
-    int status = 0;
-    waitpid(writer, &status, 0);
-    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
-
     stream = OpenFileDenyingWrites(path, "rb");
     EXPECT_NE(stream, nullptr);
     if (stream) std::fclose(stream);
