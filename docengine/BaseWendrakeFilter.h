@@ -1,7 +1,9 @@
 // BaseWendrakeFilter: the import filter that fills a Document. Each time bytes arrive it runs the
 // reading loop (Step) over the document's stream until the bytes are used up, a record needs more
 // bytes than have arrived, or the document ends. A header is kept pending while its body waits for
-// its bytes, so a document may arrive in pieces of any size after the first 8 bytes.
+// its bytes, so a document may arrive in pieces of any size after the first 8 bytes. Once a step
+// has failed the load stays failed: the records read before the failure are kept, nothing after
+// it is read.
 #pragma once
 
 #include <cstdint>

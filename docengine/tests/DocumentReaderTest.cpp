@@ -507,3 +507,27 @@ TEST(DocumentReader, FailedLoadStaysFailed)
     EXPECT_EQ(loaded.finalResult, DocumentLoad::Failed);
     EXPECT_EQ(loaded.document->GetRecordCount(), 53u);  // the section's records and its end, nothing after
 }
+
+TEST(DocumentReader, SizesThatLieAllocateNothingTheyPromise)
+{
+    // A body of almost 4 GB inside a compressed section: inflated bytes are held only as far as
+    // the data goes, and the load fails at its end.
+    Loaded compressed = Load(DocumentWriter()
+                                 .BeginCompressed()
+                                 .Colour(1, 1, 1)
+                                 .RecordWithSize(50, 0xFFFFFFF0u, RecordBody().Bytes(std::string(5000, 'z')))
+                                 .EndCompressed());
+    EXPECT_TRUE(LoadFailed(compressed));
+    EXPECT_EQ(compressed.Line(2), "DRColour colour=10101");
+    EXPECT_EQ(compressed.document->GetRecord(3), nullptr);
+
+    // A bitmap whose record and header promise 400 MB of pixels that never come.
+    RecordBody dib;
+    dib.UnicodeString(u"big").Bytes(std::string(14, 'F'));
+    dib.UInt32(40).Int32(10000).Int32(10000).UInt16(1).UInt16(32).Bytes(std::string(24, '\0')).Bytes("pixels");
+    Loaded bitmap = Load(DocumentWriter().RecordWithSize(65, 0xFFFFFFF0u, dib));
+    EXPECT_TRUE(LoadFailed(bitmap));
+    auto* record = dynamic_cast<DRDibRef*>(bitmap.document->GetRecord(1));
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->GetBitmap().IsEmpty());
+}
