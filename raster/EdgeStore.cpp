@@ -1,41 +1,34 @@
 #include "raster/EdgeStore.h"
 
+#include "raster/HairlineEdge.h"
+
 #include <algorithm>
 #include <cstring>
 
-EdgeStore::EdgeStore(const WorkAllocator& allocator) : allocator_(allocator)
-{
-    inlineDirectory_[0] = fixed_;
-}
-
-void EdgeStore::Reset()
-{
-    Release();
-    count_ = 0;
-}
-
-void EdgeStore::AddBlock()
+template <class Record>
+void RecordStore<Record>::AddBlock()
 {
     if (blockCount_ == directoryCapacity_) {
         const std::uint32_t capacity = directoryCapacity_ * 2;
-        auto* directory = static_cast<RastixEdge**>(allocator_.Allocate(capacity * sizeof(RastixEdge*)));
-        std::memcpy(directory, blocks_, blockCount_ * sizeof(RastixEdge*));
+        auto* directory = static_cast<Record**>(allocator_.Allocate(capacity * sizeof(Record*)));
+        std::memcpy(directory, blocks_, blockCount_ * sizeof(Record*));
         if (blocks_ != inlineDirectory_) allocator_.Release(blocks_);
         blocks_ = directory;
         directoryCapacity_ = capacity;
     }
-    blocks_[blockCount_] = static_cast<RastixEdge*>(allocator_.Allocate(BlockBytes));
+    blocks_[blockCount_] = static_cast<Record*>(allocator_.Allocate(BlockBytes));
     ++blockCount_;
 }
 
-std::uint32_t* EdgeStore::SortedIndices()
+template <class Record>
+std::uint32_t* RecordStore<Record>::SortedIndices()
 {
     // After the last record when the array (4 bytes per edge and 16 for its end words) fits in the
     // rest of the current block.
-    const std::uint32_t used = count_ == 0 ? 0 : (count_ - 1) % BlockEdges + 1;
+    const std::uint32_t used = count_ == 0 ? 0 : (count_ - 1) % BlockRecords + 1;
     const std::uint64_t needed = 4ull * count_ + 16;
     std::uint32_t* indices;
-    if (BlockBytes - used * sizeof(RastixEdge) >= needed) {
+    if (BlockBytes - used * sizeof(Record) >= needed) {
         indices = reinterpret_cast<std::uint32_t*>(blocks_[blockCount_ - 1] + used);
     } else {
         allocatedIndices_ = static_cast<std::uint32_t*>(allocator_.Allocate(static_cast<std::uint32_t>(needed)));
@@ -47,7 +40,8 @@ std::uint32_t* EdgeStore::SortedIndices()
     return indices;
 }
 
-void EdgeStore::Release()
+template <class Record>
+void RecordStore<Record>::Release()
 {
     allocator_.Release(allocatedIndices_);
     allocatedIndices_ = nullptr;
@@ -58,3 +52,6 @@ void EdgeStore::Release()
     directoryCapacity_ = 64;
     count_ = 0;
 }
+
+template class RecordStore<RastixEdge>;
+template class RecordStore<RastixHitEdge>;

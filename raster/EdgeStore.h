@@ -26,28 +26,31 @@ struct RastixEdge {
 };
 static_assert(sizeof(RastixEdge) == 16);
 
-class EdgeStore {
+// A store of records of one kind: RastixEdge for fills and strokes, RastixHitEdge for hairlines.
+// Each record type has its own fixed area of 32 KB.
+template <class Record>
+class RecordStore {
 public:
     static constexpr std::uint32_t BlockBytes = 32768;
-    static constexpr std::uint32_t BlockEdges = BlockBytes / sizeof(RastixEdge);
+    static constexpr std::uint32_t BlockRecords = BlockBytes / sizeof(Record);
 
-    explicit EdgeStore(const WorkAllocator& allocator);
-    ~EdgeStore() { Release(); }
-    EdgeStore(const EdgeStore&) = delete;
-    EdgeStore& operator=(const EdgeStore&) = delete;
+    explicit RecordStore(const WorkAllocator& allocator) : allocator_(allocator) { inlineDirectory_[0] = fixed_; }
+    ~RecordStore() { Release(); }
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
 
     // Empties the store for a new call (releasing what a previous call left).
-    void Reset();
-    void Add(const RastixEdge& edge)
+    void Reset() { Release(); }
+    void Add(const Record& record)
     {
-        if (count_ % BlockEdges == 0 && count_ != 0) AddBlock();
-        blocks_[count_ / BlockEdges][count_ % BlockEdges] = edge;
+        if (count_ % BlockRecords == 0 && count_ != 0) AddBlock();
+        blocks_[count_ / BlockRecords][count_ % BlockRecords] = record;
         ++count_;
     }
     std::uint32_t Count() const { return count_; }
-    RastixEdge& operator[](std::uint32_t index) { return blocks_[index / BlockEdges][index % BlockEdges]; }
+    Record& operator[](std::uint32_t index) { return blocks_[index / BlockRecords][index % BlockRecords]; }
 
-    // The indices of all edges, sorted by first row, descending (the last element starts first).
+    // The indices of all records, sorted by first row, descending (the last element starts first).
     std::uint32_t* SortedIndices();
 
     // Gives the blocks and an allocated index array back to the host.
@@ -57,11 +60,13 @@ private:
     void AddBlock();
 
     const WorkAllocator& allocator_;
-    alignas(16) RastixEdge fixed_[BlockEdges];
-    RastixEdge* inlineDirectory_[64];
-    RastixEdge** blocks_ = inlineDirectory_;
+    alignas(16) Record fixed_[BlockRecords];
+    Record* inlineDirectory_[64];
+    Record** blocks_ = inlineDirectory_;
     std::uint32_t directoryCapacity_ = 64;
     std::uint32_t blockCount_ = 1;
     std::uint32_t count_ = 0;
     std::uint32_t* allocatedIndices_ = nullptr;
 };
+
+using EdgeStore = RecordStore<RastixEdge>;

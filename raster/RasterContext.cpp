@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "raster/Palettes.h"
+#include "raster/PathVerbs.h"
 #include "raster/RasterFailure.h"
 #include "raster/RegionFormat.h"
 #include "raster/Resolve.h"
@@ -14,15 +15,6 @@
 #include "raster/Transform.h"
 
 namespace {
-
-enum class VerbKind { Move, Line, Curve };
-
-// Bit 1 set: on-curve (a move when bit 2 is set too); otherwise bit 2: a curve point; else a line.
-VerbKind Classify(std::uint8_t verb)
-{
-    if (verb & 2) return verb & 4 ? VerbKind::Move : VerbKind::Line;
-    return verb & 4 ? VerbKind::Curve : VerbKind::Line;
-}
 
 bool IsEmpty(const RastixRect& r) { return r.minX >= r.maxX || r.minY >= r.maxY; }
 
@@ -81,7 +73,12 @@ RastixState RastixInitialState()
 }
 
 RasterContext::RasterContext()
-    : state_(RastixInitialState()), scan_(allocator_), capture_(allocator_), clip_(allocator_)
+    : state_(RastixInitialState()),
+      scan_(allocator_),
+      capture_(allocator_),
+      clip_(allocator_),
+      stroker_(allocator_),
+      hairlines_(allocator_)
 {
 }
 
@@ -91,37 +88,15 @@ RasterContext::~RasterContext()
     allocator_.Release(paletteBlendTable_);
 }
 
-template <class Body>
-int RasterContext::Guarded(Body&& body)
-{
-    int result;
-    try {
-        result = body();
-    } catch (const RasterFailure& failure) {
-        ReleaseWorkBuffers();
-        return Fail(failure.code);
-    }
-    ReleaseWorkBuffers();
-    return result;
-}
-
-template <class Body>
-int RasterContext::WithFillKind(std::uint32_t kind, Body&& body)
-{
-    struct Restore {
-        std::uint32_t& fillKind;
-        std::uint32_t saved;
-        ~Restore() { fillKind = saved; }
-    } restore{state_.fillKind, state_.fillKind};
-    state_.fillKind = kind;
-    return body();
-}
-
 void RasterContext::ReleaseWorkBuffers()
 {
     scan_.Release();
     capture_.Release();
     clip_.Release();
+    stroker_.Release();
+    hairlines_.Release();
+    allocator_.Release(hintedCopy_);
+    hintedCopy_ = nullptr;
 }
 
 int RasterContext::Fail(RastixError code)
@@ -416,9 +391,9 @@ int RasterContext::GetPathBounds(const RastixPoint* points, const std::uint8_t* 
             return 0;
         }
         if (!verbs) RasterFail(RastixErrorBadArgument);
-        if (Classify(verbs[0]) == VerbKind::Curve) RasterFail(RastixErrorBadPath);
+        if (ClassifyVerb(verbs[0]) == VerbKind::Curve) RasterFail(RastixErrorBadPath);
         for (std::int32_t i = 0; i < count; ++i) {
-            if (Classify(verbs[i]) != VerbKind::Curve) {
+            if (ClassifyVerb(verbs[i]) != VerbKind::Curve) {
                 grow(points[i].x, points[i].y);
                 continue;
             }
@@ -434,13 +409,13 @@ void RasterContext::WalkFillPath(const RastixPoint* points, const std::uint8_t* 
 {
     if (count <= 0) RasterFail(RastixErrorBadPath);
     if (!points || !verbs) RasterFail(RastixErrorBadArgument);
-    if (Classify(verbs[0]) != VerbKind::Move) RasterFail(RastixErrorBadPath);
+    if (ClassifyVerb(verbs[0]) != VerbKind::Move) RasterFail(RastixErrorBadPath);
     const RastixMatrix& m = state_.matrix;
     DevicePoint start = ToDevice(m, points[0]);
     DevicePoint current = start;
     bool needMove = verbs[0] & RastixVerbClose;
     for (std::int32_t i = 1; i < count; ++i) {
-        const VerbKind kind = Classify(verbs[i]);
+        const VerbKind kind = ClassifyVerb(verbs[i]);
         if (needMove && kind != VerbKind::Move) RasterFail(RastixErrorBadPath);
         needMove = false;
         std::int32_t last = i;

@@ -16,14 +16,18 @@
 
 #include <cstdint>
 
+#include "raster/RasterFailure.h"
+
 #include "raster/CoverageRow.h"
 #include "raster/FlatColour.h"
+#include "raster/Hairlines.h"
 #include "raster/BezierFlattener.h"
 #include "raster/Pipeline.h"
 #include "raster/RastixState.h"
 #include "raster/RegionCapture.h"
 #include "raster/RegionClip.h"
 #include "raster/ScanConverter.h"
+#include "raster/Stroker.h"
 #include "raster/WorkAllocator.h"
 
 class RasterContext {
@@ -79,6 +83,21 @@ public:
     int MakeRegionUnclipped(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count,
                             std::uint32_t rule, void* buffer, std::int32_t size);
 
+    // Strokes.
+    int StrokePath(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count, int closed,
+                   std::int32_t width, std::uint32_t cap, std::uint32_t join, const std::int32_t* dash);
+    int TestStrokePath(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count, int closed,
+                       std::int32_t width, std::uint32_t cap, std::uint32_t join, const std::int32_t* dash);
+    int StrokePathToPath(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count,
+                         RastixPoint* outPoints, std::uint8_t* outVerbs, std::int32_t capacity, int closed,
+                         std::int32_t width, std::uint32_t cap, std::uint32_t join, const std::int32_t* dash);
+    int GetStrokeBounds(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count, RastixRect* rect,
+                        int closed, std::int32_t width, std::uint32_t cap, std::uint32_t join,
+                        const std::int32_t* dash);
+    int SetMitreLimit(std::int32_t limit);
+    int SetDashFitting(int flag);
+    int SetStrokeHinting(int flag);
+
     // Flat colours and palettes.
     int SetSolidColour(RastixColour colour);
     int SetColour(RastixColour colour, std::uint32_t transparency);
@@ -125,6 +144,15 @@ private:
                                 std::uint32_t rule);
     // Fills a rectangle of whole pixels, already clipped (RastixFillRectangle, RastixFillPoint).
     int FillPixels(const RastixRect& rect);
+    // Strokes: the style of a call, the body of RastixStrokePath, hairlines, and the outline of a
+    // stroke (of the hinted copy of the points when hinting applies).
+    StrokeStyle Style(int closed, std::int32_t width, std::uint32_t cap, std::uint32_t join,
+                      const std::int32_t* dash) const;
+    int StrokeWithCurrentKind(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count,
+                              const StrokeStyle& style);
+    int DrawHairlines(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count, bool closed);
+    const RastixPoint* HintedPoints(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count,
+                                    const StrokeStyle& style);
     // Runs body with a temporary fill kind, restoring the caller's kind afterwards, also on failure.
     template <class Body>
     int WithFillKind(std::uint32_t kind, Body&& body);
@@ -155,4 +183,33 @@ private:
     alignas(16) std::uint8_t patternTile_[8 * 32];
     RegionCapture capture_;
     RegionClip clip_;
+    Stroker stroker_;
+    HairlineRenderer hairlines_;
+    RastixPoint* hintedCopy_ = nullptr;  // from the allocator for one hinted stroke
 };
+
+template <class Body>
+inline int RasterContext::Guarded(Body&& body)
+{
+    int result;
+    try {
+        result = body();
+    } catch (const RasterFailure& failure) {
+        ReleaseWorkBuffers();
+        return Fail(failure.code);
+    }
+    ReleaseWorkBuffers();
+    return result;
+}
+
+template <class Body>
+inline int RasterContext::WithFillKind(std::uint32_t kind, Body&& body)
+{
+    struct Restore {
+        std::uint32_t& fillKind;
+        std::uint32_t saved;
+        ~Restore() { fillKind = saved; }
+    } restore{state_.fillKind, state_.fillKind};
+    state_.fillKind = kind;
+    return body();
+}

@@ -91,6 +91,33 @@ int RastixMakeRegionUnclipped(const RastixPoint* points, const std::uint8_t* ver
     return Context().MakeRegionUnclipped(points, verbs, count, rule, buffer, size);
 }
 
+int RastixStrokePath(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count, int closed,
+                     std::int32_t width, std::uint32_t cap, std::uint32_t join, const std::int32_t* dash)
+{
+    return Context().StrokePath(points, verbs, count, closed, width, cap, join, dash);
+}
+int RastixTestStrokePath(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count, int closed,
+                         std::int32_t width, std::uint32_t cap, std::uint32_t join, const std::int32_t* dash)
+{
+    return Context().TestStrokePath(points, verbs, count, closed, width, cap, join, dash);
+}
+int RastixStrokePathToPath(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count,
+                           RastixPoint* outPoints, std::uint8_t* outVerbs, std::int32_t capacity, int closed,
+                           std::int32_t width, std::uint32_t cap, std::uint32_t join, const std::int32_t* dash)
+{
+    return Context().StrokePathToPath(points, verbs, count, outPoints, outVerbs, capacity, closed, width, cap, join,
+                                      dash);
+}
+int RastixGetStrokeBounds(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count, RastixRect* rect,
+                          int closed, std::int32_t width, std::uint32_t cap, std::uint32_t join,
+                          const std::int32_t* dash)
+{
+    return Context().GetStrokeBounds(points, verbs, count, rect, closed, width, cap, join, dash);
+}
+int RastixSetMitreLimit(std::int32_t limit) { return Context().SetMitreLimit(limit); }
+int RastixSetDashFitting(int flag) { return Context().SetDashFitting(flag); }
+int RastixSetStrokeHinting(int flag) { return Context().SetStrokeHinting(flag); }
+
 int RastixSetSolidColour(RastixColour colour) { return Context().SetSolidColour(colour); }
 int RastixSetColour(RastixColour colour, std::uint32_t transparency)
 {

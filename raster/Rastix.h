@@ -64,6 +64,22 @@ int RastixMakeRegion(const RastixPoint* points, const std::uint8_t* verbs, std::
 int RastixMakeRegionUnclipped(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count,
                               std::uint32_t rule, void* buffer, std::int32_t size);
 
+// Strokes: a width of 0 is a hairline; caps 0 butt, 1 round, 2 square; joins 0 mitre, 1 round,
+// 2 bevel; the dash pattern is count, phase and count lengths (null or count 0: solid).
+int RastixStrokePath(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count, int closed,
+                     std::int32_t width, std::uint32_t cap, std::uint32_t join, const std::int32_t* dash);
+int RastixTestStrokePath(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count, int closed,
+                         std::int32_t width, std::uint32_t cap, std::uint32_t join, const std::int32_t* dash);
+int RastixStrokePathToPath(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count,
+                           RastixPoint* outPoints, std::uint8_t* outVerbs, std::int32_t capacity, int closed,
+                           std::int32_t width, std::uint32_t cap, std::uint32_t join, const std::int32_t* dash);
+int RastixGetStrokeBounds(const RastixPoint* points, const std::uint8_t* verbs, std::int32_t count, RastixRect* rect,
+                          int closed, std::int32_t width, std::uint32_t cap, std::uint32_t join,
+                          const std::int32_t* dash);
+int RastixSetMitreLimit(std::int32_t limit);
+int RastixSetDashFitting(int flag);
+int RastixSetStrokeHinting(int flag);
+
 // Flat colours, palettes and dithering.
 int RastixSetSolidColour(RastixColour colour);
 int RastixSetColour(RastixColour colour, std::uint32_t transparency);

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "raster/Pipeline.h"
-#include "raster/SpanScratch.h"
+#include "raster/WorkArray.h"
 
 class RegionClip {
 public:

@@ -66,4 +66,71 @@ TEST_F(GalleryTest, FillsAliasedAndAntialiased)
     EXPECT_EQ(target.Pixel(280, 45), 0x2060C0u);  // filled by the non-zero rule
 }
 
+TEST_F(GalleryTest, StrokesWithEveryCapJoinAndDash)
+{
+    TargetBitmap target(360, 240, 32);
+    target.Fill(0xFFFFFF);
+    target.Select();
+    RastixSetAntialias(1);
+    RastixSetFlatness(0x100);
+    auto stroke = [](const TestPath& path, double width, std::uint32_t cap, std::uint32_t join,
+                     const std::int32_t* dash = nullptr) {
+        EXPECT_EQ(RastixStrokePath(path.points.data(), path.verbs.data(), path.Count(), 0, Px(width), cap, join, dash), 0);
+    };
+    // Rows of zigzags: mitre, round, bevel joins with butt, round, square caps.
+    for (int join = 0; join < 3; ++join) {
+        for (int cap = 0; cap < 3; ++cap) {
+            const double x = 20 + 115 * cap, y = 20 + 50 * join;
+            TestPath zigzag;
+            zigzag.MoveTo(Px(x), Px(y + 30)).LineTo(Px(x + 25), Px(y)).LineTo(Px(x + 50), Px(y + 30)).LineTo(Px(x + 80), Px(y + 12));
+            RastixSetSolidColour(0x804020);
+            stroke(zigzag, 9, cap, join);
+            RastixSetSolidColour(0xFFFFFF);
+            stroke(zigzag, 0, 0, 0);
+        }
+    }
+    // A dashed curve, a dashed closed star with round caps, and hairlines.
+    RastixSetSolidColour(0x2080C0);
+    TestPath curve;
+    curve.MoveTo(Px(20), Px(230)).CurveTo(Px(60), Px(150), Px(120), Px(250), Px(160), Px(170));
+    const std::int32_t dash[] = {4, 0, Px(14), Px(6), Px(2), Px(6)};
+    stroke(curve, 5, 1, 1, dash);
+    TestPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 14 : 34, a = 3.14159265358979 * i / 5 - 3.14159265358979 / 2;
+        if (i == 0) star.MoveTo(Px(240 + r * std::cos(a)), Px(200 + r * std::sin(a)));
+        else star.LineTo(Px(240 + r * std::cos(a)), Px(200 + r * std::sin(a)));
+    }
+    star.Close();
+    RastixSetSolidColour(0x20A040);
+    const std::int32_t dots[] = {2, 0, 0, Px(9)};
+    stroke(star, 6, 1, 1, dots);
+    RastixSetSolidColour(0x000000);
+    for (int i = 0; i < 8; ++i) {
+        TestPath spoke;
+        const double a = i * 3.14159265358979 / 16;
+        spoke.MoveTo(Px(300), Px(230)).LineTo(Px(300 + 55 * std::cos(a)), Px(230 - 55 * std::sin(a)));
+        stroke(spoke, 0, 0, 0);
+    }
+    WritePng(PngPath("raster-strokes.png"), target, 2);
+
+    // A close look at a mitre, a round join and the caps.
+    TargetBitmap detail(48, 24, 32);
+    detail.Fill(0xFFFFFF);
+    detail.Select();
+    RastixSetAntialias(1);
+    RastixSetFlatness(0x100);
+    RastixSetSolidColour(0x804020);
+    TestPath sharp, soft;
+    sharp.MoveTo(Px(3), Px(20)).LineTo(Px(12), Px(5.3)).LineTo(Px(21), Px(20));
+    soft.MoveTo(Px(27), Px(20)).LineTo(Px(36), Px(5.3)).LineTo(Px(45), Px(20));
+    stroke(sharp, 4, 2, 0);
+    stroke(soft, 4, 1, 1);
+    WritePng(PngPath("raster-stroke-detail.png"), detail, 10);
+    int zigzagPixels = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 360; ++x) zigzagPixels += target.Pixel(x, y) == 0x204080u;
+    EXPECT_GT(zigzagPixels, 9 * 600);
+}
+
 }  // namespace
