@@ -370,6 +370,8 @@ void FillListFromTable(TStrings& list, TStrings* idList, const std::string& tabl
     query.SQL.Add("Order By " + field);
     query.Open();
 
+    TField& values = query.FieldByName(field);
+    TField* ids = idField.empty() ? nullptr : &query.FieldByName(idField);
     const bool scrambled = SameText(table, "User_Detail") && (SameText(field, "User_Name") || SameText(field, "Full_Name"));
     list.BeginUpdate();
     list.Clear();
@@ -378,8 +380,6 @@ void FillListFromTable(TStrings& list, TStrings* idList, const std::string& tabl
         list.Add("");
         if (idList) idList->Add("0");
     }
-    TField& values = query.FieldByName(field);
-    TField* ids = idField.empty() ? nullptr : &query.FieldByName(idField);
     for (; !query.Eof(); query.Next()) {
         const std::string value = NullToStr(values.Value());
         if (value.empty()) continue;
