@@ -6,13 +6,46 @@ if(BUILD_TESTING)
   include(GoogleTest)
 endif()
 
+# Whether `target` is the form layer or links it, directly or through other targets.
+function(disc_uses_vcl target result)
+  set(${result} FALSE PARENT_SCOPE)
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current STREQUAL "vcl")
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_target_property(links ${current} LINK_LIBRARIES)
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links interface)
+      if(link AND NOT link MATCHES "^\\$<|^-")
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
 # disc_add_test(<name> SOURCES <files...> [LIBS <targets...>])
 # One GoogleTest program; each test case runs as its own CTest test, headless, with a fresh
-# registry root, data folder and clock (the test main of platform/testing sees to that).
+# registry root, data folder and clock (the test main of platform/testing sees to that). A test
+# of anything that uses the form layer also gets the form layer's test support.
 function(disc_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} disc_testing GTest::gmock)
+  foreach(lib IN LISTS ARG_LIBS)
+    disc_uses_vcl(${lib} uses)
+    if(uses AND TARGET vcl_testing)
+      target_link_libraries(${name} PRIVATE vcl_testing)
+      break()
+    endif()
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -51,6 +51,17 @@ void RestoreEnvironment()
     }
 }
 
+struct Layer {
+    std::function<void()> setUp;
+    std::function<void()> tearDown;
+};
+
+std::vector<Layer>& Layers()
+{
+    static std::vector<Layer> layers;
+    return layers;
+}
+
 // 5 January 2026 09:00: a Monday, early in a month and a year, far from leap days.
 constexpr TDateTime TestStart = 46027.0 + 9.0 / 24.0;
 
@@ -77,10 +88,14 @@ class FreshWorld : public testing::EmptyTestEventListener {
         SetShellBackend(shell);
         sounds = std::make_shared<RecordingSounds>();
         SetSoundBackend(sounds);
+        for (const Layer& layer : Layers())
+            if (layer.setUp) layer.setUp();
     }
 
     void OnTestEnd(const testing::TestInfo& info) override
     {
+        for (auto layer = Layers().rbegin(); layer != Layers().rend(); ++layer)
+            if (layer->tearDown) layer->tearDown();
         const bool keep = std::getenv("DISC_KEEP_TEST_FILES") && info.result()->Failed();
         if (keep) {
             std::fprintf(stderr, "test files kept in %s\n", folder.c_str());
@@ -116,6 +131,11 @@ void WriteFile(const std::string& path, const std::string& bytes)
 {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void AddLayer(std::function<void()> setUp, std::function<void()> tearDown)
+{
+    Layers().push_back({std::move(setUp), std::move(tearDown)});
 }
 
 RecordingShell& Shell() { return *shell; }

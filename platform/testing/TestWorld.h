@@ -5,6 +5,7 @@
 // and removes it after.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class RecordingShell;
@@ -25,5 +26,10 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // testing/RecordingSounds.h).
 RecordingShell& Shell();
 RecordingSounds& Sounds();
+
+// Layers above add what each test's world needs of them (the form layer: its test driver and a
+// clean slate of forms): `setUp` runs once the world is made, `tearDown` before it is taken away,
+// in the opposite order of adding. Meant to be called while the program starts.
+void AddLayer(std::function<void()> setUp, std::function<void()> tearDown);
 
 }  // namespace TestWorld
