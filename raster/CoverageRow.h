@@ -55,6 +55,7 @@ public:
     static constexpr int Groups = 1025;  // 4,096 pixels plus one spare group of four
     static constexpr std::int32_t NoMinX = 0x7FFFFFFF;
     static constexpr std::int32_t NoMaxX = static_cast<std::int32_t>(0x80000000u);
+    static constexpr std::int32_t NoSkip = 0x7FFFFFFF;
 
     std::uint8_t* Bytes() { return reinterpret_cast<std::uint8_t*>(groups_); }
     const std::uint8_t* Bytes() const { return reinterpret_cast<const std::uint8_t*>(groups_); }
@@ -85,9 +86,12 @@ public:
     }
 
     // `AccumulateCoverageFine` / `AccumulateCoverageCoarse`: adds the sub-row span [xl, xr), 18.14,
-    // non-negative, xl < xr, already clipped.
-    template <class Scale>
-    void Accumulate(std::int32_t xl, std::int32_t xr)
+    // non-negative, xl < xr, already clipped; Times sub-rows of the same span at once (a byte gains
+    // at most five times 51, or 5, so the packed additions still never carry). Groups in
+    // [skipFrom, skipTo) are left alone: the row loop knows them to be fully covered and tells the
+    // resolve so (Pipeline::fullFrom).
+    template <class Scale, int Times = 1>
+    void Accumulate(std::int32_t xl, std::int32_t xr, std::int32_t skipFrom = NoSkip, std::int32_t skipTo = NoSkip)
     {
         if (minX >= xl) minX = xl;
         if (maxX <= xr) maxX = xr;
@@ -97,13 +101,27 @@ public:
         const int qr = (Scale::S * (xr & 0xFFFF) + 0x2000) >> 14;
         const std::uint32_t left = EdgeStepsLeft<Scale>[ql];
         const std::uint32_t right = EdgeStepsRight<Scale>[qr];
+        auto kept = [=](std::int32_t g) { return g < skipFrom || g >= skipTo; };
         if (gl == gr) {
-            groups_[gl] += left + right - Scale::Full;
+            if (kept(gl)) groups_[gl] += Times * (left + right - Scale::Full);
             return;
         }
-        groups_[gl] += left;
-        for (std::int32_t g = gl + 1; g < gr; ++g) groups_[g] += Scale::Full;
-        groups_[gr] += right;
+        if (kept(gl)) groups_[gl] += Times * left;
+        // The groups between, less the skipped ones.
+        const std::int32_t beforeSkip = gr < skipFrom ? gr : skipFrom;
+        for (std::int32_t g = gl + 1; g < beforeSkip; ++g) groups_[g] += Times * Scale::Full;
+        for (std::int32_t g = skipTo > gl + 1 ? skipTo : gl + 1; g < gr; ++g) groups_[g] += Times * Scale::Full;
+        if (kept(gr)) groups_[gr] += Times * right;
+    }
+
+    // The pixels that the span [xl, xr) covers wholly on its sub-row: [first, end).
+    template <class Scale>
+    static void WhollyCovered(std::int32_t xl, std::int32_t xr, std::int32_t& first, std::int32_t& end)
+    {
+        const std::int32_t ql = (xl >> 16) * 4 * Scale::S + ((Scale::S * (xl & 0xFFFF) + 0x2000) >> 14);
+        const std::int32_t qr = (xr >> 16) * 4 * Scale::S + ((Scale::S * (xr & 0xFFFF) + 0x2000) >> 14);
+        first = (ql + Scale::S - 1) / Scale::S;
+        end = qr / Scale::S;
     }
 
     std::int32_t minX = NoMinX;  // coverageMinX

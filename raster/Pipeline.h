@@ -16,6 +16,9 @@
 
 struct Pipeline;
 class CoverageRow;
+
+// The scale of the plain coverage accumulators, which the row loop then calls directly.
+enum class CoverageScale : std::uint8_t { Stage, Fine, Coarse };
 class RegionCapture;
 class RegionClip;
 struct PaletteTables;
@@ -41,6 +44,7 @@ struct Pipeline {
     FillEndStage stageFillEnd = NoFillEnd;
     // Anti-aliased rendering: per sub-row span, and per pixel row after the span stage.
     CoverageStage stageCoverage = nullptr;
+    CoverageScale coverageScale = CoverageScale::Stage;  // not Stage: stageCoverage is that accumulator
     SpanStage stageResolve = NoSpan;
     // Called around every sub-row when a sub-pixel region clips or captures (null otherwise).
     SubRowStage stageSubRowStart = nullptr;
@@ -60,6 +64,11 @@ struct Pipeline {
     // The pixel bounds of this call, clipped; set before the first-row stage runs.
     RastixRect bounds{};
     bool subpixel = false;
+    // Anti-aliased rows: pixels [fullFrom, fullTo) of the row being resolved are fully covered on
+    // every sub-row; the row loop did not write their coverage bytes, and the resolves take them
+    // as full.
+    std::int32_t fullFrom = 0;
+    std::int32_t fullTo = 0;
 
     // Per-fill constants.
     std::uint32_t patternRows[4]{};   // the flat colour for pattern rows y mod 4 (flatPatternRows)

@@ -3,6 +3,7 @@
 // instead). Runs of four zero coverages are skipped a group at a time.
 #include "raster/Resolve.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "raster/FlatColour.h"
 #include "raster/ProductTable.h"
 #include "raster/RastixState.h"
+#include "raster/SpanWriters.h"
 
 namespace {
 
@@ -22,19 +24,59 @@ std::uint32_t LoadWord(const std::uint8_t* at)
 
 void StoreWord(std::uint8_t* at, std::uint32_t word) { std::memcpy(at, &word, 4); }
 
-// Calls blend(x, c) for every pixel of [x0, x1) with a non-zero coverage c.
-template <class Blend>
-inline void ForEachCovered(const std::uint8_t* coverage, std::int32_t x0, std::int32_t x1, Blend&& blend)
+std::uint64_t LoadGroup8(const std::uint8_t* at)
 {
-    std::int32_t x = x0;
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+// The end of the run of full coverage that starts at x: byte by byte to an 8-pixel boundary, then
+// eight at a time.
+template <int Full>
+inline std::int32_t FullRunEnd(const std::uint8_t* coverage, std::int32_t x, std::int32_t x1)
+{
+    constexpr std::uint64_t fullGroup = 0x0101010101010101ull * Full;
+    while (x < x1 && (x & 7) && coverage[x] == Full) ++x;
+    if ((x & 7) == 0)
+        while (x + 8 <= x1 && LoadGroup8(coverage + x) == fullGroup) x += 8;
+    while (x < x1 && coverage[x] == Full) ++x;
+    return x;
+}
+
+template <int Full, class Run, class Blend>
+inline void ScanCoverage(const std::uint8_t* coverage, std::int32_t x, std::int32_t x1, Run& run, Blend& blend)
+{
     while (x < x1) {
-        if ((x & 3) == 0 && x + 4 <= x1 && LoadWord(coverage + x) == 0) {
-            x += 4;
+        if ((x & 7) == 0 && x + 8 <= x1 && LoadGroup8(coverage + x) == 0) {
+            x += 8;
             continue;
         }
-        if (const int c = coverage[x]) blend(x, c);
+        const int c = coverage[x];
+        if (c == Full) {
+            const std::int32_t end = FullRunEnd<Full>(coverage, x, x1);
+            run(x, end - x);
+            x = end;
+            continue;
+        }
+        if (c) blend(x, c);
         ++x;
     }
+}
+
+// Walks the coverage of pixels [x0, x1): run(x, n) for n fully covered pixels from x (Full is 255
+// on the fine scale, 25 on the coarse), blend(x, c) for a partly covered one; uncovered pixels are
+// skipped eight at a time. The row loop's hint (Pipeline::fullFrom, fullTo) names a run of fully
+// covered pixels whose coverage bytes it did not write.
+template <int Full, class Run, class Blend>
+inline void ForEachCoverage(const Pipeline& p, std::int32_t x0, std::int32_t x1, Run&& run, Blend&& blend)
+{
+    const std::uint8_t* coverage = p.coverage->Bytes();
+    const std::int32_t from = std::clamp(p.fullFrom, x0, x1);
+    const std::int32_t to = std::clamp(p.fullTo, from, x1);
+    ScanCoverage<Full>(coverage, x0, from, run, blend);
+    if (from < to) run(from, to - from);
+    ScanCoverage<Full>(coverage, to, x1, run, blend);
 }
 
 // d + round(c x (s - d) / 255), the linear blend of one channel.
@@ -55,10 +97,12 @@ template <bool Transparent>
 void ResolveSpan32(Pipeline& p, std::int32_t x0, std::int32_t x1, std::uint8_t* row)
 {
     const std::uint8_t* span = p.spanBuffer;
-    ForEachCovered(p.coverage->Bytes(), x0, x1, [&](std::int32_t x, int c) {
-        const std::uint32_t s = LoadWord(span + 4 * x);
-        StoreWord(row + 4 * x, c == 255 ? s : BlendPixel32<Transparent>(c, s, LoadWord(row + 4 * x)));
-    });
+    ForEachCoverage<255>(
+        p, x0, x1,
+        [&](std::int32_t x, std::int32_t n) { std::memcpy(row + 4 * x, span + 4 * x, 4 * static_cast<std::size_t>(n)); },
+        [&](std::int32_t x, int c) {
+            StoreWord(row + 4 * x, BlendPixel32<Transparent>(c, LoadWord(span + 4 * x), LoadWord(row + 4 * x)));
+        });
 }
 
 // The flat loops carry the colour bytes: each channel moves by round(c x (d - v) / 255) towards v.
@@ -67,17 +111,15 @@ void ResolveFlat(Pipeline& p, std::int32_t x0, std::int32_t x1, std::uint8_t* ro
 {
     const std::uint32_t s = p.patternRows[0];
     const int v0 = s & 0xFF, v1 = (s >> 8) & 0xFF, v2 = (s >> 16) & 0xFF;
-    ForEachCovered(p.coverage->Bytes(), x0, x1, [&](std::int32_t x, int c) {
-        std::uint8_t* at = row + 4 * x;
-        if (c == 255) {
-            StoreWord(at, s);
-            return;
-        }
-        at[0] = static_cast<std::uint8_t>(at[0] - Product(c, at[0] - v0));
-        at[1] = static_cast<std::uint8_t>(at[1] - Product(c, at[1] - v1));
-        at[2] = static_cast<std::uint8_t>(at[2] - Product(c, at[2] - v2));
-        if (Transparent) at[3] = static_cast<std::uint8_t>(at[3] - Product(c, at[3]));
-    });
+    ForEachCoverage<255>(
+        p, x0, x1, [&](std::int32_t x, std::int32_t n) { FillWordRun(row + 4 * x, n, s); },
+        [&](std::int32_t x, int c) {
+            std::uint8_t* at = row + 4 * x;
+            at[0] = static_cast<std::uint8_t>(at[0] - Product(c, at[0] - v0));
+            at[1] = static_cast<std::uint8_t>(at[1] - Product(c, at[1] - v1));
+            at[2] = static_cast<std::uint8_t>(at[2] - Product(c, at[2] - v2));
+            if (Transparent) at[3] = static_cast<std::uint8_t>(at[3] - Product(c, at[3]));
+        });
 }
 
 // One field of a 16-bit pixel.
@@ -90,23 +132,20 @@ template <Field16 Red, Field16 Green, Field16 Blue>
 void Resolve16(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
 {
     const std::uint8_t* span = p.spanBuffer;
-    const std::uint8_t* coverage = p.coverage->Bytes();
-    for (std::int32_t x = x0; x < x1; ++x) {
-        const int c = coverage[x];
-        if (c == 0) continue;
-        std::uint16_t s, d;
-        std::memcpy(&s, span + 2 * x, 2);
-        if (c != 255) {
+    ForEachCoverage<255>(
+        p, x0, x1,
+        [&](std::int32_t x, std::int32_t n) { std::memcpy(row + 2 * x, span + 2 * x, 2 * static_cast<std::size_t>(n)); },
+        [&](std::int32_t x, int c) {
+            std::uint16_t s, d;
+            std::memcpy(&s, span + 2 * x, 2);
             std::memcpy(&d, row + 2 * x, 2);
             std::uint16_t out = 0;
             for (const Field16 f : {Red, Green, Blue}) {
                 const int merged = Blend(c, (s & f.mask) >> f.shift, (d & f.mask) >> f.shift);
                 out |= static_cast<std::uint16_t>((merged << f.shift) & f.mask);
             }
-            s = out;
-        }
-        std::memcpy(row + 2 * x, &s, 2);
-    }
+            std::memcpy(row + 2 * x, &out, 2);
+        });
 }
 
 // Distances are compared on 25 times the mix, so the arithmetic is exact.
@@ -158,39 +197,43 @@ std::uint8_t NibbleBlend(int coverage, int fill, int target) { return NibbleBlen
 void ResolveCoverage4(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
 {
     const std::uint8_t* span = p.spanBuffer;
-    const std::uint8_t* coverage = p.coverage->Bytes();
-    for (std::int32_t x = x0; x < x1; ++x) {
-        const int c = coverage[x];
-        if (c == 0) continue;
+    auto put = [row](std::int32_t x, int nibble) {
         const int shift = x & 1 ? 0 : 4;
-        const int s = (span[x >> 1] >> shift) & 15;
-        const int d = (row[x >> 1] >> shift) & 15;
-        const int merged = c == 25 ? s : NibbleBlendTable[c * 256 + 16 * s + d];
-        row[x >> 1] = static_cast<std::uint8_t>((row[x >> 1] & ~(15 << shift)) | (merged << shift));
-    }
+        row[x >> 1] = static_cast<std::uint8_t>((row[x >> 1] & ~(15 << shift)) | (nibble << shift));
+    };
+    auto nibbleAt = [](const std::uint8_t* bytes, std::int32_t x) { return (bytes[x >> 1] >> (x & 1 ? 0 : 4)) & 15; };
+    ForEachCoverage<25>(
+        p, x0, x1,
+        [&](std::int32_t x, std::int32_t n) {
+            for (std::int32_t i = x; i < x + n; ++i) put(i, nibbleAt(span, i));
+        },
+        [&](std::int32_t x, int c) { put(x, NibbleBlendTable[c * 256 + 16 * nibbleAt(span, x) + nibbleAt(row, x)]); });
 }
 
 void ResolveCoverage8Palette(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
 {
     const std::uint8_t* span = p.spanBuffer;
-    ForEachCovered(p.coverage->Bytes(), x0, x1,
-                   [&](std::int32_t x, int c) { row[x] = c == 25 ? span[x] : PaletteBlend(p, c, span[x], row[x]); });
+    ForEachCoverage<25>(
+        p, x0, x1, [&](std::int32_t x, std::int32_t n) { std::memcpy(row + x, span + x, static_cast<std::size_t>(n)); },
+        [&](std::int32_t x, int c) { row[x] = PaletteBlend(p, c, span[x], row[x]); });
 }
 
 void ResolveCoverage8PaletteFlat(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row)
 {
     const std::uint32_t pattern = p.patternRows[y & 3];
-    ForEachCovered(p.coverage->Bytes(), x0, x1, [&](std::int32_t x, int c) {
-        const auto fill = static_cast<std::uint8_t>(pattern >> (8 * (x & 3)));
-        row[x] = c == 25 ? fill : PaletteBlend(p, c, fill, row[x]);
-    });
+    ForEachCoverage<25>(
+        p, x0, x1, [&](std::int32_t x, std::int32_t n) { FlatSpanPattern<8>(x, x + n, row, pattern); },
+        [&](std::int32_t x, int c) {
+            row[x] = PaletteBlend(p, c, static_cast<std::uint8_t>(pattern >> (8 * (x & 3))), row[x]);
+        });
 }
 
 void ResolveCoverage8Grey(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
 {
     const std::uint8_t* span = p.spanBuffer;
-    ForEachCovered(p.coverage->Bytes(), x0, x1,
-                   [&](std::int32_t x, int c) { row[x] = static_cast<std::uint8_t>(Blend(c, span[x], row[x])); });
+    ForEachCoverage<255>(
+        p, x0, x1, [&](std::int32_t x, std::int32_t n) { std::memcpy(row + x, span + x, static_cast<std::size_t>(n)); },
+        [&](std::int32_t x, int c) { row[x] = static_cast<std::uint8_t>(Blend(c, span[x], row[x])); });
 }
 
 void ResolveCoverage565(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row)

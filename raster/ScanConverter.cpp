@@ -1,10 +1,14 @@
 #include "raster/ScanConverter.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "raster/RasterFailure.h"
 
 namespace {
+
+// The anti-aliased loop's way to the coverage: through the pipeline's stage.
+struct StageCoverageTag {};
 
 std::int32_t Wrap32(std::int64_t v) { return static_cast<std::int32_t>(v); }
 
@@ -54,7 +58,7 @@ void ScanConverter::AddLine(DevicePoint a, DevicePoint b)
 
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = by - ay;
-    std::int64_t slope = dx * unit / dy;
+    std::int64_t slope = TruncatingDivide(dx * unit, dy);
     if (slope > INT32_MAX || slope < INT32_MIN) slope = std::clamp<std::int64_t>(dx, INT32_MIN, INT32_MAX);
     const std::int64_t centre = first * unit + half;
     const std::int64_t x = a.x + ((slope * (centre - ay)) >> shift);
@@ -81,61 +85,110 @@ RastixRect ScanConverter::PixelBounds(const RastixRect& clip) const
     return r;
 }
 
-void ScanConverter::Step(ActiveList& list, std::int32_t row)
+ScanConverter::Pending ScanConverter::StartPending()
+{
+    Pending pending{edges_.SortedIndices(), edges_.Count(), INT32_MAX};
+    if (pending.count) pending.nextRow = edges_[pending.indices[pending.count - 1]].firstRow;
+    active_.Clear();
+    return pending;
+}
+
+bool ScanConverter::Step(Pending& pending, std::int32_t row)
 {
     // Edges active on the previous row advance by their step; those whose last row has passed drop out.
-    std::uint32_t kept = list.begin;
-    for (std::uint32_t i = list.begin; i < list.end; ++i) {
-        RastixEdge& e = edges_[list.indices[i]];
-        if (e.LastRow() < row) continue;
-        e.x = AddWrapping(e.x, e.step);
-        list.indices[kept++] = list.indices[i];
+    ActiveEdge* a = active_.Data();
+    const std::uint32_t n = active_.Size();
+    bool expired = false;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        a[i].x = AddWrapping(a[i].x, a[i].step);
+        expired |= a[i].last < row;
     }
-    list.end = kept;
+    bool changed = expired;
+    if (expired) {
+        std::uint32_t kept = 0;
+        for (std::uint32_t i = 0; i < n; ++i)
+            if (a[i].last >= row) a[kept++] = a[i];
+        active_.Resize(kept);
+    }
     // Edges whose first row is reached join, moved along when they start above the first row drawn.
-    while (list.pending > 0) {
-        const std::uint32_t index = list.indices[list.pending - 1];
-        RastixEdge& e = edges_[index];
-        if (e.firstRow > row) break;
-        --list.pending;
+    while (pending.nextRow <= row) {
+        const RastixEdge& e = edges_[pending.indices[--pending.count]];
+        pending.nextRow = pending.count ? edges_[pending.indices[pending.count - 1]].firstRow : INT32_MAX;
         if (e.LastRow() < row) continue;
-        if (row > e.firstRow) e.x = Wrap32(e.x + std::int64_t{e.step} * (row - e.firstRow));
-        list.indices[--list.begin] = index;
+        const std::int32_t x = row > e.firstRow ? Wrap32(e.x + std::int64_t{e.step} * (row - e.firstRow)) : e.x;
+        active_.Push({x, e.step, e.LastRow(), e.Direction()});
+        changed = true;
     }
     // Insertion sort by x: the order barely changes from row to row.
-    for (std::uint32_t i = list.begin + 1; i < list.end; ++i) {
-        const std::uint32_t index = list.indices[i];
-        const std::int32_t x = edges_[index].x;
+    a = active_.Data();
+    for (std::uint32_t i = 1; i < active_.Size(); ++i) {
+        if (a[i - 1].x <= a[i].x) continue;
+        const ActiveEdge e = a[i];
         std::uint32_t j = i;
-        while (j > list.begin && edges_[list.indices[j - 1]].x > x) {
-            list.indices[j] = list.indices[j - 1];
+        while (j > 0 && a[j - 1].x > e.x) {
+            a[j] = a[j - 1];
             --j;
         }
-        list.indices[j] = index;
+        a[j] = e;
     }
+    return changed;
+}
+
+bool ScanConverter::Steady(const Pending& pending, std::int32_t row, std::int32_t rows)
+{
+    const std::int32_t last = row + rows - 1;
+    if (pending.nextRow <= last) return false;
+    for (std::uint32_t i = 0; i < active_.Size(); ++i)
+        if (active_[i].step != 0 || active_[i].last < last) return false;
+    return true;
 }
 
 // Pairs the crossings of the active list by the fill rule; emit(left, right) returns false to end
 // the row.
 template <bool NonZero, class Emit>
-void ScanConverter::Walk(const ActiveList& list, Emit&& emit)
+void ScanConverter::WalkPairs(Emit&& emit)
 {
+    const ActiveEdge* a = active_.Data();
+    const std::uint32_t n = active_.Size();
     if constexpr (!NonZero) {
-        if ((list.end - list.begin) & 1) RasterFail(RastixErrorUnpairedEdge);
-        for (std::uint32_t i = list.begin; i < list.end; i += 2)
-            if (!emit(edges_[list.indices[i]].x, edges_[list.indices[i + 1]].x)) return;
+        if (n & 1) RasterFail(RastixErrorUnpairedEdge);
+        for (std::uint32_t i = 0; i < n; i += 2)
+            if (!emit(i, i + 1)) return;
     } else {
-        std::uint32_t i = list.begin;
-        while (i < list.end) {
-            const RastixEdge& start = edges_[list.indices[i++]];
-            std::int32_t sum = start.Direction();
+        std::uint32_t i = 0;
+        while (i < n) {
+            const std::uint32_t start = i;
+            std::int32_t sum = a[i++].direction;
             while (sum != 0) {
-                if (i == list.end) RasterFail(RastixErrorUnpairedEdge);
-                sum += edges_[list.indices[i++]].Direction();
+                if (i == n) RasterFail(RastixErrorUnpairedEdge);
+                sum += a[i++].direction;
             }
-            if (!emit(start.x, edges_[list.indices[i - 1]].x)) return;
+            if (!emit(start, i - 1)) return;
         }
     }
+}
+
+template <bool NonZero, class Emit>
+void ScanConverter::Walk(Emit&& emit)
+{
+    const ActiveEdge* a = active_.Data();
+    WalkPairs<NonZero>([&](std::uint32_t i, std::uint32_t j) { return emit(a[i].x, a[j].x); });
+}
+
+bool ScanConverter::Coherent(const Pending& pending, std::int32_t row, std::int32_t rows)
+{
+    const std::int32_t last = row + rows - 1;
+    if (pending.nextRow <= last) return false;
+    const ActiveEdge* a = active_.Data();
+    const std::uint32_t n = active_.Size();
+    std::int64_t previous = INT64_MIN;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        if (a[i].last < last) return false;
+        const std::int64_t end = std::int64_t{a[i].x} + std::int64_t{a[i].step} * (rows - 1);
+        if (end < INT32_MIN || end > INT32_MAX || end < previous) return false;
+        previous = end;
+    }
+    return true;
 }
 
 template <bool NonZero>
@@ -143,12 +196,12 @@ void ScanConverter::RenderAliased(Pipeline& p, const RastixRect& pixelBounds, co
 {
     const std::int32_t clipLeft = clipDevice.minX >> 14;
     const std::int32_t clipRight = clipDevice.maxX >> 14;
-    ActiveList list{edges_.SortedIndices(), edges_.Count(), edges_.Count(), edges_.Count()};
+    Pending pending = StartPending();
     p.stageFillStart(p, pixelBounds.minY);
     for (std::int32_t row = pixelBounds.minY; row < pixelBounds.maxY; ++row) {
         p.stageRowStart(p, row);
-        Step(list, row);
-        Walk<NonZero>(list, [&](std::int32_t left, std::int32_t right) {
+        Step(pending, row);
+        Walk<NonZero>([&](std::int32_t left, std::int32_t right) {
             std::int32_t l = RoundToPixel(left);
             if (l >= clipRight) return false;
             if (l < clipLeft) l = clipLeft;
@@ -167,40 +220,193 @@ void ScanConverter::RenderAliased(Pipeline& p, const RastixRect& pixelBounds, co
 
 void FinishSubpixelRow(Pipeline& p, std::int32_t row, CoverageRow& coverage)
 {
-    p.stageRowStart(p, row);
+    if (p.stageRowStart != NoRowStage) p.stageRowStart(p, row);
     const std::int32_t px0 = coverage.minX >> 14;
     const std::int32_t px1 = CeilToPixel(coverage.maxX);
     if (px0 < px1) {
-        p.stageSpan(p, px0, px1, row, p.spanBuffer);
+        if (p.stageSpan != NoSpan) p.stageSpan(p, px0, px1, row, p.spanBuffer);
         p.stageResolve(p, px0, px1, row, p.rowAddress);
     }
     p.stageRowEnd(p, row);
 }
 
-template <bool NonZero>
+template <class Scale>
+struct DirectCoverage {
+    using Fine = Scale;
+};
+
+        // The sub-row spans of a pixel row go into the coverage row, except while every sub-row has
+        // had one span: those wait, so that the pixels all of them cover wholly can be left out and
+        // handed to the resolve as a full run.
+        template <class Scale>
+struct RowCollector {
+            CoverageRow& coverage;
+            Pipeline& p;
+            SubSpan spans[5]{};
+            int count = 0;
+            bool single = true;
+            int inSubRow = 0;
+
+            void Start()
+            {
+                count = 0;
+                single = true;
+                inSubRow = 0;
+            }
+            template <int Times>
+            void Flush()
+            {
+                for (int i = 0; i < count; ++i) coverage.Accumulate<Scale, Times>(spans[i].left, spans[i].right);
+                count = 0;
+                single = false;
+            }
+            template <int Times>
+            void Take(std::int32_t xl, std::int32_t xr)
+            {
+                if (single) {
+                    if (inSubRow == 0) {
+                        spans[count++] = {xl, xr};
+                        inSubRow = 1;
+                        return;
+                    }
+                    Flush<Times>();
+                }
+                coverage.Accumulate<Scale, Times>(xl, xr);
+                ++inSubRow;
+            }
+            template <int Times>
+            void EndSubRow()
+            {
+                if (single && inSubRow == 0) Flush<Times>();
+                inSubRow = 0;
+            }
+            template <int Times>
+            void EndRow()
+            {
+                p.fullFrom = p.fullTo = 0;
+                if (!single || count == 0) return;
+                std::int32_t lo = INT32_MIN, hi = INT32_MAX;
+                for (int i = 0; i < count; ++i) {
+                    std::int32_t first, end;
+                    CoverageRow::WhollyCovered<Scale>(spans[i].left, spans[i].right, first, end);
+                    lo = std::max(lo, first);
+                    hi = std::min(hi, end);
+                }
+                std::int32_t skipFrom = (lo + 3) >> 2, skipTo = hi >> 2;
+                if (skipFrom < skipTo) {
+                    p.fullFrom = 4 * skipFrom;
+                    p.fullTo = 4 * skipTo;
+                } else {
+                    skipFrom = skipTo = CoverageRow::NoSkip;
+                }
+                for (int i = 0; i < count; ++i)
+                    coverage.Accumulate<Scale, Times>(spans[i].left, spans[i].right, skipFrom, skipTo);
+            }
+};
+
+// The anti-aliased row loop. With the plain accumulator (DirectCoverage) the sub-row spans of a pixel
+// row are collected first: where every sub-row has one span, the pixels that all five cover wholly
+// are not accumulated but handed to the resolve as a full run; and a pixel row whose five sub-rows
+// cross the same vertical edges is walked once and counted five times, the next such row with the
+// same edges finding its coverage row already right. Otherwise (regions clip or capture the
+// sub-rows) every sub-row span goes to the pipeline's coverage stage.
+template <bool NonZero, class Accumulator>
 void ScanConverter::RenderSubpixel(Pipeline& p, const RastixRect& pixelBounds, const RastixRect& clipDevice,
                                    CoverageRow& coverage)
 {
     const std::int32_t clipLeft = clipDevice.minX;
     const std::int32_t clipRight = clipDevice.maxX;
-    ActiveList list{edges_.SortedIndices(), edges_.Count(), edges_.Count(), edges_.Count()};
+    Pending pending = StartPending();
     coverage.StartFill(clipLeft, clipRight);
     p.stageFillStart(p, pixelBounds.minY);
-    for (std::int32_t row = pixelBounds.minY; row < pixelBounds.maxY; ++row) {
-        coverage.StartRow();
-        for (std::int32_t subRow = 5 * row; subRow < 5 * row + 5; ++subRow) {
-            if (p.stageSubRowStart) p.stageSubRowStart(p, subRow);
-            Step(list, subRow);
-            Walk<NonZero>(list, [&](std::int32_t left, std::int32_t right) {
-                if (left >= clipRight) return false;
-                const std::int32_t xl = std::max(left, clipLeft);
-                const std::int32_t xr = std::min(right, clipRight);
-                if (xl < xr) p.stageCoverage(p, xl, xr);
-                return true;
-            });
-            if (p.stageSubRowEnd) p.stageSubRowEnd(p, subRow);
+    auto walk = [&](auto&& take) {
+        Walk<NonZero>([&](std::int32_t left, std::int32_t right) {
+            if (left >= clipRight) return false;
+            const std::int32_t xl = std::max(left, clipLeft);
+            const std::int32_t xr = std::min(right, clipRight);
+            if (xl < xr) take(xl, xr);
+            return true;
+        });
+    };
+    if constexpr (std::is_same_v<Accumulator, StageCoverageTag>) {
+        for (std::int32_t row = pixelBounds.minY; row < pixelBounds.maxY; ++row) {
+            coverage.StartRow();
+            for (std::int32_t sub = 5 * row; sub < 5 * row + 5; ++sub) {
+                if (p.stageSubRowStart) p.stageSubRowStart(p, sub);
+                Step(pending, sub);
+                walk([&](std::int32_t xl, std::int32_t xr) { p.stageCoverage(p, xl, xr); });
+                if (p.stageSubRowEnd) p.stageSubRowEnd(p, sub);
+            }
+            FinishSubpixelRow(p, row, coverage);
         }
-        FinishSubpixelRow(p, row, coverage);
+    } else {
+        using Scale = typename Accumulator::Fine;
+        RowCollector<Scale> collector{coverage, p};
+        auto subRow = [&]<int Times>() {
+            walk([&](std::int32_t xl, std::int32_t xr) { collector.template Take<Times>(xl, xr); });
+            collector.template EndSubRow<Times>();
+        };
+
+        bool steadyRow = false;
+        for (std::int32_t row = pixelBounds.minY; row < pixelBounds.maxY; ++row) {
+            const bool changed = Step(pending, 5 * row);
+            const bool steady = Steady(pending, 5 * row, 5);
+            if (steady) {
+                // A pixel row whose five sub-rows cross the same vertical edges: walked once and
+                // counted five times; the rows after it stay the same until an edge ends or starts,
+                // and keep its coverage row.
+                if (!steadyRow || changed) {
+                    coverage.StartRow();
+                    collector.Start();
+                    subRow.template operator()<5>();
+                    collector.template EndRow<5>();
+                }
+                steadyRow = true;
+                std::int32_t until = pixelBounds.maxY;
+                if (pending.nextRow != INT32_MAX) until = std::min(until, pending.nextRow / 5);
+                for (std::uint32_t i = 0; i < active_.Size(); ++i) until = std::min(until, (active_[i].last + 1) / 5);
+                FinishSubpixelRow(p, row, coverage);
+                while (row + 1 < until) FinishSubpixelRow(p, ++row, coverage);
+                continue;
+            }
+            steadyRow = false;
+            coverage.StartRow();
+            collector.Start();
+            if (active_.Size() <= 128 && Coherent(pending, 5 * row, 5)) {
+                // Nothing joins, leaves or changes places over the five sub-rows: the spans pair the
+                // same edges on all of them, each edge moving by its step.
+                pairs_.Clear();
+                WalkPairs<NonZero>([&](std::uint32_t i, std::uint32_t j) {
+                    pairs_.Push({static_cast<std::int32_t>(i), static_cast<std::int32_t>(j)});
+                    return true;
+                });
+                ActiveEdge* a = active_.Data();
+                for (int k = 0; k < 5; ++k) {
+                    for (std::uint32_t n = 0; n < pairs_.Size(); ++n) {
+                        const ActiveEdge& l = a[pairs_[n].left];
+                        const ActiveEdge& r = a[pairs_[n].right];
+                        const auto left = static_cast<std::int32_t>(l.x + std::int64_t{k} * l.step);
+                        const auto right = static_cast<std::int32_t>(r.x + std::int64_t{k} * r.step);
+                        if (left >= clipRight) break;
+                        const std::int32_t xl = std::max(left, clipLeft);
+                        const std::int32_t xr = std::min(right, clipRight);
+                        if (xl < xr) collector.template Take<1>(xl, xr);
+                    }
+                    collector.template EndSubRow<1>();
+                }
+                for (std::uint32_t i = 0; i < active_.Size(); ++i)
+                    a[i].x = static_cast<std::int32_t>(a[i].x + 4 * std::int64_t{a[i].step});
+            } else {
+                subRow.template operator()<1>();
+                for (std::int32_t sub = 5 * row + 1; sub < 5 * row + 5; ++sub) {
+                    Step(pending, sub);
+                    subRow.template operator()<1>();
+                }
+            }
+            collector.template EndRow<1>();
+            FinishSubpixelRow(p, row, coverage);
+        }
+        p.fullFrom = p.fullTo = 0;
     }
     p.stageFillEnd(p);
 }
@@ -209,8 +415,18 @@ void ScanConverter::Render(Pipeline& p, int rule, const RastixRect& pixelBounds,
                            CoverageRow& coverage)
 {
     if (subpixel_) {
-        if (rule == 1) RenderSubpixel<true>(p, pixelBounds, clipDevice, coverage);
-        else RenderSubpixel<false>(p, pixelBounds, clipDevice, coverage);
+        // The plain accumulators are called directly; anything else through the stage.
+        const bool stages = p.stageSubRowStart || p.stageSubRowEnd;
+        if (!stages && p.coverageScale == CoverageScale::Fine) {
+            if (rule == 1) RenderSubpixel<true, DirectCoverage<CoverageFine>>(p, pixelBounds, clipDevice, coverage);
+            else RenderSubpixel<false, DirectCoverage<CoverageFine>>(p, pixelBounds, clipDevice, coverage);
+        } else if (!stages && p.coverageScale == CoverageScale::Coarse) {
+            if (rule == 1) RenderSubpixel<true, DirectCoverage<CoverageCoarse>>(p, pixelBounds, clipDevice, coverage);
+            else RenderSubpixel<false, DirectCoverage<CoverageCoarse>>(p, pixelBounds, clipDevice, coverage);
+        } else {
+            if (rule == 1) RenderSubpixel<true, StageCoverageTag>(p, pixelBounds, clipDevice, coverage);
+            else RenderSubpixel<false, StageCoverageTag>(p, pixelBounds, clipDevice, coverage);
+        }
     } else {
         if (rule == 1) RenderAliased<true>(p, pixelBounds, clipDevice);
         else RenderAliased<false>(p, pixelBounds, clipDevice);

@@ -17,10 +17,14 @@
 #include "raster/EdgeStore.h"
 #include "raster/Pipeline.h"
 #include "raster/Transform.h"
+#include "raster/WorkArray.h"
 
 class ScanConverter {
 public:
-    explicit ScanConverter(const WorkAllocator& allocator) : edges_(allocator) {}
+    explicit ScanConverter(const WorkAllocator& allocator)
+        : edges_(allocator), active_(allocator), pairs_(allocator)
+    {
+    }
 
     // Starts a call: no edges, empty bounds. clipDevice is the clip rectangle times 16,384.
     void Begin(bool subpixel, const RastixRect& clipDevice);
@@ -43,27 +47,57 @@ public:
     void RenderRectangle(Pipeline& p, const RastixRect& rect, const RastixRect& clipDevice, CoverageRow& coverage);
 
     // Gives the edge blocks back; the entries call it at the end of every call and on failure.
-    void Release() { edges_.Release(); }
+    void Release()
+    {
+        edges_.Release();
+        active_.Release();
+        pairs_.Release();
+    }
     EdgeStore& Edges() { return edges_; }
 
 private:
-    struct ActiveList {
-        std::uint32_t* indices;
-        std::uint32_t pending;  // [0, pending): edges not reached yet, first row descending
-        std::uint32_t begin;    // [begin, end): the active edges, sorted by x
-        std::uint32_t end;
+    // An edge while it is active: its crossing of the current row, kept beside the others so that the
+    // row loops sort and walk them without going back to the store.
+    struct ActiveEdge {
+        std::int32_t x;
+        std::int32_t step;
+        std::int32_t last;
+        std::int32_t direction;
     };
+    // The edges not reached yet: indices sorted by first row, descending, the next at the end, and
+    // the first row of that next one.
+    struct Pending {
+        std::uint32_t* indices;
+        std::uint32_t count;
+        std::int32_t nextRow;
+    };
+    Pending StartPending();
 
-    void Step(ActiveList& list, std::int32_t row);
+    // Moves the active list to the row; true when an edge joined or left it.
+    bool Step(Pending& pending, std::int32_t row);
+    // True when nothing changes over the rows from `row` to `row + rows - 1`: every active edge is
+    // vertical and lasts, and no edge starts.
+    bool Steady(const Pending& pending, std::int32_t row, std::int32_t rows);
+    // True when over the rows from `row` to `row + rows - 1` no edge joins or leaves and none
+    // passes another.
+    bool Coherent(const Pending& pending, std::int32_t row, std::int32_t rows);
+    // Pairs the crossings by the fill rule: emit(i, j) for the active edges that open and close a
+    // span, or emit(left x, right x); emit returns false to end the row.
     template <bool NonZero, class Emit>
-    void Walk(const ActiveList& list, Emit&& emit);
+    void WalkPairs(Emit&& emit);
+    template <bool NonZero, class Emit>
+    void Walk(Emit&& emit);
     template <bool NonZero>
     void RenderAliased(Pipeline& p, const RastixRect& pixelBounds, const RastixRect& clipDevice);
-    template <bool NonZero>
+    template <bool NonZero, class Accumulator>
     void RenderSubpixel(Pipeline& p, const RastixRect& pixelBounds, const RastixRect& clipDevice,
                         CoverageRow& coverage);
 
     EdgeStore edges_;
+    // Room for the active edges of any path whose edges fit the fixed edge area, so that such paths
+    // need no allocation at all.
+    WorkArray<ActiveEdge, 2048> active_;
+    WorkArray<SubSpan, 64> pairs_;  // the active edges that open and close each span
     bool subpixel_ = false;
     std::int32_t clipTop_ = 0;     // device
     std::int32_t clipBottom_ = 0;  // device

@@ -66,10 +66,15 @@ inline constexpr auto RightMasks = MakeMasks<Bits>(false);
 
 }  // namespace spanwriters
 
-// `FillWordRun`: count consecutive words of the pattern.
+// `FillWordRun`: count consecutive words of the pattern, sixteen at a time where the run allows.
 inline void FillWordRun(std::uint8_t* first, std::int32_t count, std::uint32_t pattern)
 {
-    for (std::int32_t i = 0; i < count; ++i) spanwriters::StoreWord(first + 4 * i, pattern);
+    std::uint32_t block[16];
+    for (std::uint32_t& word : block) word = pattern;
+    std::int32_t i = 0;
+    for (; i + 16 <= count; i += 16) std::memcpy(first + 4 * i, block, 64);
+    for (; i + 4 <= count; i += 4) std::memcpy(first + 4 * i, block, 16);
+    for (; i < count; ++i) spanwriters::StoreWord(first + 4 * i, pattern);
 }
 
 namespace spanwriters {

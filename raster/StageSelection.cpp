@@ -106,6 +106,7 @@ void StageSelection::SelectKindStages(RasterContext& c, Pipeline& p, bool subpix
     const RastixState& s = c.state_;
     const bool coarse = s.targetFormat == TargetFormat4Bit || s.targetFormat == TargetFormat8BitPalette;
     p.stageCoverage = coarse ? AccumulateCoverageCoarse : AccumulateCoverageFine;
+    p.coverageScale = coarse ? CoverageScale::Coarse : CoverageScale::Fine;
     p.stageResolve = ResolveFor(s.targetFormat, s.targetMode);
     SelectKindAntialiased(c, p);
 }
@@ -164,6 +165,7 @@ void StageSelection::SelectKindAntialiased(RasterContext& c, Pipeline& p)
         p.stageFillStart = RegionCapture::RegionCaptureStartSubpixel;
         p.stageSubRowStart = RegionCapture::RegionCaptureSubRow;
         p.stageCoverage = RegionCapture::RegionCaptureSubSpan;
+        p.coverageScale = CoverageScale::Stage;
         p.stageSubRowEnd = RegionCapture::RegionCaptureSubRowEnd;
         p.stageFillEnd = RegionCapture::RegionCaptureEndSubpixel;
         p.stageSpan = NoSpan;
@@ -198,6 +200,7 @@ void StageSelection::WrapForClipRegion(Pipeline& p, bool subpixel)
         return;
     }
     p.stageFillStart = RegionClip::ClipRegionStartSubpixel;
+    p.coverageScale = CoverageScale::Stage;
     p.stageClipInnerSubRow = p.stageSubRowStart;
     p.stageSubRowStart = RegionClip::ClipRegionSubRow;
     p.stageClipInnerCoverage = p.stageCoverage;

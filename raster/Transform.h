@@ -51,6 +51,23 @@ inline std::int32_t RoundToPixel(std::int32_t v) { return static_cast<std::int32
 inline std::int32_t FloorToPixel(std::int32_t v) { return v >> 14; }
 inline std::int32_t CeilToPixel(std::int32_t v) { return static_cast<std::int32_t>((std::int64_t{v} + 0x3FFF) >> 14); }
 
+// n / d truncated towards zero, for d > 0 and |n|, d below 2^52: the quotient of the floating-point
+// division, corrected by one where its rounding crossed a whole number. Exactly the integer
+// division, at a fraction of its cost (the edge set-up divides once per edge).
+inline std::int64_t TruncatingDivide(std::int64_t n, std::int64_t d)
+{
+    auto q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
+    const std::int64_t r = n - q * d;
+    if (n >= 0) {
+        if (r < 0) --q;
+        else if (r >= d) ++q;
+    } else {
+        if (r > 0) ++q;
+        else if (r <= -d) --q;
+    }
+    return q;
+}
+
 // The matrix that a new target sets: 16.16 pixels, y up from the bottom edge.
 inline RastixMatrix TargetMatrix(std::int32_t height)
 {

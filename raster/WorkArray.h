@@ -78,4 +78,4 @@ struct SubSpan {
     std::int32_t right;
 };
 
-using SpanScratch = WorkArray<SubSpan, 512>;
+using SpanScratch = WorkArray<SubSpan, 1024>;

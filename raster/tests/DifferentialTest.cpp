@@ -39,6 +39,12 @@ public:
             auto point = [&] {
                 return RastixPoint{Coordinate(cx - extent, cx + extent + 0.01), Coordinate(cy - extent, cy + extent + 0.01)};
             };
+            if (Next(4) == 0) {
+                // Axis-aligned rectangles: rows whose edges are all vertical.
+                const RastixPoint a = point(), b = point();
+                path.MoveTo(a.x, a.y).LineTo(b.x, a.y).LineTo(b.x, b.y).LineTo(a.x, b.y).Close();
+                continue;
+            }
             const int vertices = 3 + static_cast<int>(Next(38));
             const RastixPoint start = point();
             path.MoveTo(start.x, start.y);

@@ -1,10 +1,12 @@
 // The matrix forms, flatness, Bezier flattening and its stack guard.
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "RasterTestSupport.h"
 #include "raster/BezierFlattener.h"
 #include "raster/RastixState.h"
+#include "raster/Transform.h"
 
 namespace {
 
@@ -97,6 +99,19 @@ TEST_F(TransformTest, CoordinateLimitKeepsTheAccumulatorsInRange)
     EXPECT_EQ(RastixGetCoordinateLimit(&a, &a), 0x7FFFFFFF);
     const RastixMatrix b{0x4000000, 0, 0, 0x10000, 0, 0};
     EXPECT_EQ(RastixGetCoordinateLimit(&a, &b), static_cast<std::int32_t>((std::uint64_t{1} << 50) / 0x4000000));
+}
+
+TEST_F(TransformTest, TruncatingDivideIsTheIntegerDivision)
+{
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 200000; ++i) {
+        const std::int64_t d = 1 + static_cast<std::int64_t>(random() % (std::uint64_t{1} << (1 + random() % 34)));
+        const std::int64_t q = static_cast<std::int64_t>(random() % (std::uint64_t{1} << 16)) - (std::int64_t{1} << 15);
+        // Quotients that are whole numbers and their neighbours, and anything at all.
+        for (const std::int64_t n : {q * d - 1, q * d, q * d + 1, static_cast<std::int64_t>(random() % (std::uint64_t{1} << 47)) - (std::int64_t{1} << 46)}) {
+            ASSERT_EQ(TruncatingDivide(n, d), n / d) << n << " / " << d;
+        }
+    }
 }
 
 }  // namespace
