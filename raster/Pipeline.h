@@ -4,10 +4,11 @@
 // words, table addresses, the row address) live beside them in the same record. Nothing survives the
 // call, so no stale slot of an earlier fill can be reached.
 //
-// The scan converter calls the slots: in aliased mode one span per run of pixels; in anti-aliased mode
-// one coverage call per sub-row span, then per pixel row the span stage (into the span buffer) and the
-// resolve. Each span costs at most one indirect call; the span writers and resolves are templates over
-// the target format and fill family, so the per-pixel code decides nothing.
+// The scan converter calls the slots: in aliased mode the span stage per run of pixels; in
+// anti-aliased mode the coverage of every sub-row span (the plain accumulators directly, a region's
+// stages through their slot), then per pixel row the span stage (into the span buffer) and the
+// resolve. No stage is called per pixel; the span writers and resolves are templates over the
+// target format and fill family, so the per-pixel code decides nothing.
 #pragma once
 
 #include <cstdint>

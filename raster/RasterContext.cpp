@@ -82,11 +82,9 @@ RasterContext::RasterContext()
 {
 }
 
-RasterContext::~RasterContext()
-{
-    ReleaseWorkBuffers();
-    allocator_.Release(paletteBlendTable_);
-}
+// The host's callbacks are not called from here: at process exit they may no longer be there. Work
+// buffers go back at the end of every call, the cached table with RastixTerminate.
+RasterContext::~RasterContext() = default;
 
 void RasterContext::ReleaseWorkBuffers()
 {

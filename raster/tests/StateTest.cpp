@@ -120,6 +120,15 @@ TEST_F(StateTest, WithoutCallbacksOnlyDrawingThatNeedsABufferFails)
     EXPECT_EQ(Fill(zigzag(1638)), -1);
     EXPECT_EQ(RastixGetLastError(), RastixErrorNoAllocator);
 
+    // A hinted stroke copies its points into a work buffer.
+    RastixSetStrokeHinting(1);
+    TestPath line;
+    line.MoveTo(Px(2), Px(2)).LineTo(Px(40), Px(2));
+    EXPECT_EQ(RastixStrokePath(line.points.data(), line.verbs.data(), line.Count(), 0, Px(1), 0, 0, nullptr), -1);
+    EXPECT_EQ(RastixGetLastError(), RastixErrorNoAllocator);
+    RastixSetStrokeHinting(0);
+    EXPECT_EQ(RastixStrokePath(line.points.data(), line.verbs.data(), line.Count(), 0, Px(1), 0, 0, nullptr), 0);
+
     RastixSetMemoryHandlers(TestAllocator::Allocate, TestAllocator::Release);
     RastixClearError();
     EXPECT_EQ(Fill(zigzag(5000)), 0);

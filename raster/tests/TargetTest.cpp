@@ -147,6 +147,25 @@ TEST_F(TargetTest, UpsideDownTargetsDrawRowZeroLastInMemory)
     EXPECT_EQ(target.Pixel(0, 0), 0u);
 }
 
+// Shapes beyond every edge of the widest target are clipped to it, aliased and anti-aliased.
+TEST_F(TargetTest, DrawingIsClippedAtEveryEdgeOfTheTarget)
+{
+    for (const int antialias : {0, 1}) {
+        TargetBitmap target(4096, 3, 32);
+        target.Select();
+        RastixSetAntialias(antialias);
+        RastixSetSolidColour(0xFFFFFF);
+        ASSERT_EQ(Fill(TestPath().Rectangle(-10.5, -7.25, 5000.5, 9.75)), 0);
+        for (const int x : {0, 1, 2048, 4094, 4095}) EXPECT_EQ(target.Pixel(x, 0), 0xFFFFFFu) << x;
+        EXPECT_EQ(target.Pixel(4095, 2), 0xFFFFFFu);
+        const RastixRect changed = ChangedRect();
+        EXPECT_EQ(changed.minX, 0);
+        EXPECT_EQ(changed.minY, 0);
+        EXPECT_EQ(changed.maxX, 4096);
+        EXPECT_EQ(changed.maxY, 3);
+    }
+}
+
 // A region's bounds are the caller's data; drawing through a region can never leave the bitmap.
 TEST_F(TargetTest, ClipRegionBoundsAreKeptInsideTheTarget)
 {
