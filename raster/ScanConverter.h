@@ -84,9 +84,9 @@ private:
     // Pairs the crossings by the fill rule: emit(i, j) for the active edges that open and close a
     // span, or emit(left x, right x); emit returns false to end the row.
     template <bool NonZero, class Emit>
-    [[gnu::always_inline]] void WalkPairs(Emit&& emit);
+    void WalkPairs(Emit&& emit);
     template <bool NonZero, class Emit>
-    [[gnu::always_inline]] void Walk(Emit&& emit);
+    void Walk(Emit&& emit);
     template <bool NonZero>
     void RenderAliased(Pipeline& p, const RastixRect& pixelBounds, const RastixRect& clipDevice);
     template <bool NonZero, class Accumulator>
