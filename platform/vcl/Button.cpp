@@ -13,10 +13,10 @@ TButton::TButton(TComponent* owner, bool withPeer) : TWinControl(owner)
     if (withPeer) MakePeer();
 }
 
-void TButton::MakePeer()
+void TButton::MakePeer(QPushButton* button)
 {
     auto peer = std::make_unique<ControlPeer>(this);
-    auto* button = new QPushButton;
+    if (!button) button = new QPushButton;
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     peer->Attach(button);

@@ -7,6 +7,8 @@
 #include "vcl/Control.h"
 #include "vcl/Form.h"
 
+class QPushButton;
+
 class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* owner);
@@ -23,9 +25,10 @@ public:
     void Click() override;
 
 protected:
-    // For buttons with a picture (TBitBtn).
+    // For buttons of their own look (TBitBtn, TFlatButton): `withPeer` false leaves the widget
+    // to MakePeer, which takes the given one (a plain push button when none).
     TButton(TComponent* owner, bool withPeer);
-    void MakePeer();
+    void MakePeer(QPushButton* button = nullptr);
     void SetTextValue(const std::string& text) override;
     std::string GetText() const override;
     bool WantsKey(WORD key) const override;

@@ -82,9 +82,12 @@ void TLabel::AdjustBounds()
 {
     if (!autoSize_ || Destroying()) return;
     const QRect measured = MeasureCaption(ToQFont(*Font()), Caption(), showAccelChar_, wordWrap_, Width());
+    // As the system measured it: a wrapping label breaks its lines at its present width and then
+    // takes the width of its widest line (wider when one word does not fit), so a short text
+    // gives a narrow label.
     int left = Left();
-    const int width = wordWrap_ ? Width() : measured.width();
-    if (alignment_ == taRightJustify && !wordWrap_) left += Width() - width;
+    const int width = measured.width();
+    if (alignment_ == taRightJustify) left += Width() - width;
     SetBounds(left, Top(), width, measured.height());
 }
 

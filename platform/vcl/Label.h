@@ -1,6 +1,7 @@
 // TLabel: text drawn on the parent. With AutoSize it takes the size of its text (several lines
-// where the caption holds line breaks); with WordWrap as well it keeps its width and grows
-// downwards, and a right-aligned label keeps its right edge. "&" marks an accelerator that moves
+// where the caption holds line breaks); with WordWrap as well it breaks its lines at its width,
+// grows downwards and takes the width of its widest line; a right-aligned label keeps its right
+// edge. "&" marks an accelerator that moves
 // the focus to FocusControl; "&&" shows one "&". Line breaks are CR LF, CR or LF.
 #pragma once
 

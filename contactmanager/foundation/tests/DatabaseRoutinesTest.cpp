@@ -10,16 +10,16 @@
 #include "FoundationTest.h"
 #include "bde/DBTables.h"
 #include "foundation/DatabaseRoutines.h"
+#include "foundation/testing/MessageBoxTesting.h"
 #include "foundation/testing/TestDatabases.h"
 #include "rtl/DateTime.h"
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"
+#include "vcl/testing/FormTesting.h"
 
 namespace {
 
 using MarnovaTest::Rows;
-using testing::HasSubstr;
-using testing::Not;
 
 constexpr char WriteWarning[] = "Problem Writing Details, Please Check What You Are Trying To Update";
 
@@ -224,20 +224,19 @@ TEST_F(DatabaseRoutinesTest, AFailingWriteOfAnOrdinaryUserWarnsAndReturnsFalse)
         AddStrField("Company_Name", "Changed");
         if (std::string(c.what) == "nothing") ClearFieldList();
         c.fill();
-        testing::internal::CaptureStderr();
+        MarnovaTest::ExpectMessageBox(WriteWarning, 8);
+        MarnovaTest::ExpectMessageBox(WriteWarning, 8);
         EXPECT_FALSE(InsertRecord("Company")) << c.what;
         EXPECT_FALSE(UpdateRecord("Company", "Company_ID = " + IntToStr(key))) << c.what;
-        const std::string shown = testing::internal::GetCapturedStderr();
-        EXPECT_THAT(shown, HasSubstr(std::string("[4]: ") + WriteWarning)) << c.what;
+        EXPECT_EQ(FormTest::PendingModals(), 0) << c.what;
         EXPECT_EQ(MessageBoxResult, 8);
         EXPECT_EQ(Rows("Select * From Company"), before) << c.what;
     }
     ClearReportFieldList();
     AddReportStrField("No_Such_Column", "x");
     auto reports = MarnovaTest::OpenReportsDatabase();
-    testing::internal::CaptureStderr();
+    MarnovaTest::ExpectMessageBox(WriteWarning, 8);
     EXPECT_FALSE(InsertReportRecord("Report_Info"));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(WriteWarning));
 }
 
 TEST_F(DatabaseRoutinesTest, UnderTheSupervisorLoginTheDatabaseErrorReachesTheCaller)
@@ -245,10 +244,9 @@ TEST_F(DatabaseRoutinesTest, UnderTheSupervisorLoginTheDatabaseErrorReachesTheCa
     SupervisorLogin = true;
     ClearFieldList();
     AddStrField("No_Such_Column", "x");
-    testing::internal::CaptureStderr();
+    // No message box shows: one would fail the test.
     EXPECT_THROW(InsertRecord("Company"), EDatabaseError);
     EXPECT_THROW(UpdateRecord("Company", ""), EDatabaseError);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr(WriteWarning)));
     // The query was freed and no transaction is left open.
     EXPECT_FALSE(main_->InTransaction());
     EXPECT_EQ(CountRecords("Company", ""), 0);

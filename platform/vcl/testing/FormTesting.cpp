@@ -48,7 +48,9 @@ std::string KindOf(const TObject& object)
 
 struct Expectation {
     std::string name;
+    std::function<bool(TCustomForm&)> matches;  // none: any form of the name
     std::function<void(TCustomForm&)> answer;
+    std::string description;
 };
 
 class TestDriver : public ModalDriver {
@@ -58,7 +60,9 @@ public:
         // What the form's show posted (its 2025 message) runs first, as in the modal loop.
         if (!form.ModalStep()) return;
         auto found = expected.begin();
-        while (found != expected.end() && !SameText(found->name, form.Name())) ++found;
+        while (found != expected.end() &&
+               (!SameText(found->name, form.Name()) || (found->matches && !found->matches(form))))
+            ++found;
         if (found == expected.end()) {
             ADD_FAILURE() << "Unexpected modal form " << FormTest::DescribeForm(form);
             form.SetModalResult(mrCancel);
@@ -111,7 +115,7 @@ void TearDownWorld()
     std::shared_ptr<TestDriver> driver = Driver();
     if (!driver) return;
     for (const Expectation& unused : driver->expected)
-        ADD_FAILURE() << "Expected modal form " << unused.name << " was never shown";
+        ADD_FAILURE() << "Expected modal form " << unused.name << unused.description << " was never shown";
     for (const std::string& message : driver->exceptions)
         ADD_FAILURE() << "Exception reached the application: " << message;
     driver->expected.clear();
@@ -254,7 +258,13 @@ namespace FormTest {
 
 void ExpectModal(const std::string& formName, std::function<void(TCustomForm& form)> answer)
 {
-    Driver()->expected.push_back({formName, std::move(answer)});
+    Driver()->expected.push_back({formName, nullptr, std::move(answer), ""});
+}
+
+void ExpectModal(const std::string& formName, std::function<bool(TCustomForm& form)> matches,
+                 std::function<void(TCustomForm& form)> answer, const std::string& description)
+{
+    Driver()->expected.push_back({formName, std::move(matches), std::move(answer), description});
 }
 
 int PendingModals() { return Driver() ? static_cast<int>(Driver()->expected.size()) : 0; }

@@ -33,6 +33,10 @@ namespace FormTest {
 // Answers the next modal show of a form of that Name (compared without case). Expectations for
 // one name are used in the order they were given.
 void ExpectModal(const std::string& formName, std::function<void(TCustomForm& form)> answer);
+// The same for a form of that name that `matches` accepts (a message box by its text, say); the
+// description names the expectation when it is left unused.
+void ExpectModal(const std::string& formName, std::function<bool(TCustomForm& form)> matches,
+                 std::function<void(TCustomForm& form)> answer, const std::string& description);
 // The expectations not used yet.
 int PendingModals();
 

@@ -94,8 +94,14 @@ TEST(Layout, ALabelTakesTheSizeOfItsTextAndAWrappingOneGrowsDownwards)
     label->SetWordWrap(true);
     label->SetWidth(100);
     label->SetCaption("A long message that cannot fit on one line of one hundred pixels and wraps");
-    EXPECT_EQ(label->Width(), 100);
+    EXPECT_LE(label->Width(), 100);
+    EXPECT_GT(label->Width(), 70);
     EXPECT_GE(label->Height(), 3 * oneLine - 3);
+    // It takes the width of its widest line, so a short text gives a narrow label, and a later
+    // text wraps at that width.
+    label->SetCaption("Saved");
+    EXPECT_LT(label->Width(), 60);
+    EXPECT_LT(label->Height(), 2 * oneLine);
     // A right-aligned label keeps its right edge.
     auto* right = new TLabel(form);
     right->SetParent(form);
