@@ -8,6 +8,7 @@
 #include "bde/DBTables.h"
 #include "foundation/DatabaseRoutines.h"
 #include "foundation/RecycleBin.h"
+#include "foundation/testing/MessageBoxTesting.h"
 #include "rtl/DateTime.h"
 #include "rtl/SysUtils.h"
 
@@ -210,6 +211,8 @@ TEST_F(RecycleBinTest, AFailedBinWriteLeavesTheItemAsItWas)
     drop.DatabaseName = "Main";
     drop.SQL.Add("Drop Table Recycle");
     drop.ExecSQL();
+    // The failed write warns the user.
+    MarnovaTest::ExpectMessageBox("Problem Writing Details, Please Check What You Are Trying To Update", 8);
     MoveToRecycle("Appointment", "Diary", id, "Board meeting", false);
     // Flagged without a bin entry, the appointment would be hidden with no way back.
     EXPECT_EQ(CountRecords("Diary", "In_Recycle_Bin Is Null"), 1);
