@@ -239,16 +239,28 @@ std::string Comparison(const std::string& kind)
     return std::string(1, c);
 }
 
-// Tells the controls that show a data set nothing until it is re-enabled, once, at the end.
-class ControlsDisabled {
+// While a scan moves a data set row by row: its data source switched off, or without one the data
+// set's controls disabled; either way the controls show the data set once, when the scan is done.
+class QuietScan {
 public:
-    explicit ControlsDisabled(TDataSet& dataSet) : dataSet_(dataSet) { dataSet_.DisableControls(); }
-    ~ControlsDisabled() { dataSet_.EnableControls(); }
-    ControlsDisabled(const ControlsDisabled&) = delete;
-    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+    QuietScan(TDataSet& dataSet, TDataSource* dataSource)
+        : dataSet_(dataSet), dataSource_(dataSource), wasEnabled_(dataSource && dataSource->Enabled())
+    {
+        if (dataSource_) dataSource_->SetEnabled(false);
+        else dataSet_.DisableControls();
+    }
+    ~QuietScan()
+    {
+        if (dataSource_) dataSource_->SetEnabled(wasEnabled_);
+        else dataSet_.EnableControls();
+    }
+    QuietScan(const QuietScan&) = delete;
+    QuietScan& operator=(const QuietScan&) = delete;
 
 private:
     TDataSet& dataSet_;
+    TDataSource* dataSource_;
+    bool wasEnabled_;
 };
 
 bool FieldEquals(const TField& field, const Variant& value)
@@ -391,21 +403,21 @@ void FillListFromTable(TStrings& list, TStrings* idList, const std::string& tabl
 
 // ---- Positioning ----
 
-void LocateValue(TDataSet& dataSet, const std::string& field, const Variant& value)
+void LocateValue(TDataSet& dataSet, TDataSource* dataSource, const std::string& field, const Variant& value)
 {
-    ControlsDisabled quiet(dataSet);
+    QuietScan quiet(dataSet, dataSource);
     dataSet.First();
     TField& column = dataSet.FieldByName(field);
     while (!dataSet.Eof() && !FieldEquals(column, value)) dataSet.Next();
     if (dataSet.Eof()) dataSet.First();
 }
 
-void LocatePrefix(TDataSet& dataSet, const std::string& field, const std::string& typed)
+void LocatePrefix(TDataSet& dataSet, TDataSource* dataSource, const std::string& field, const std::string& typed)
 {
     if (dataSet.IsEmpty()) return;
     dataSet.First();
     if (TrimRight(typed).empty()) return;
-    ControlsDisabled quiet(dataSet);
+    QuietScan quiet(dataSet, dataSource);
     // The data set is ordered by the database's collation, so the search compares the same way.
     const int length = Characters::Count(typed);
     const std::string wanted = AnsiUpperCase(typed);

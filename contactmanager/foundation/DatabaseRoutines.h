@@ -19,6 +19,7 @@
 #include "rtl/Variant.h"
 
 class TDataSet;
+class TDataSource;
 class TStrings;
 
 // ---- The field list of the main database ----
@@ -64,12 +65,16 @@ std::string GetMaxDate(const std::string& table, const std::string& dateField, c
 void FillListFromTable(TStrings& list, TStrings* idList, const std::string& table, bool addBlank,
                        const std::string& condition, const std::string& idField, const std::string& field);
 
-// ---- Positioning the open data set of a grid or list (the controls that show it redraw once) ----
+// ---- Positioning the open data set of a grid or list ----
+// Both scan the rows with the data source (when given) switched off, so that the controls that
+// show it follow only to the row where the scan ends; without a data source the data set's
+// controls are held back in the same way. The source is switched back as it was, also when the
+// scan fails.
 // Moves to the first row whose field equals the value; to the first row when none does.
-void LocateValue(TDataSet& dataSet, const std::string& field, const Variant& value);
+void LocateValue(TDataSet& dataSet, TDataSource* dataSource, const std::string& field, const Variant& value);
 // Incremental search in a data set ordered by the field: moves to the first row whose value, cut
 // to the length of the typed text, does not sort before it; to the last row when none is left.
-void LocatePrefix(TDataSet& dataSet, const std::string& field, const std::string& typed);
+void LocatePrefix(TDataSet& dataSet, TDataSource* dataSource, const std::string& field, const std::string& typed);
 
 // ---- Search conditions ----
 // One term of a condition; callers join terms with " And ". kind: "S" a text (upper-cased; "*"

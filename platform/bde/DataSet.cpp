@@ -8,7 +8,13 @@
 
 TDataSet::TDataSet() = default;
 
-TDataSet::~TDataSet() = default;
+TDataSet::~TDataSet()
+{
+    // Those watching let go of the data set here; none may come back to it.
+    const std::vector<TDataSetObserver*> observers = std::move(observers_);
+    observers_.clear();
+    for (TDataSetObserver* observer : observers) observer->DataSetFreed();
+}
 
 void TDataSet::Open()
 {
@@ -86,17 +92,21 @@ void TDataSet::CalculateRow(int row)
 {
     if (calculatedFields_.empty() || !OnCalcFields) return;
     const int saved = current_;
+    const int savedView = viewRow_;
     const TDataSetState state = state_;
     current_ = row;
+    viewRow_ = -1;
     state_ = TDataSetState::dsCalcFields;
     try {
         OnCalcFields(this);
     } catch (...) {
         current_ = saved;
+        viewRow_ = savedView;
         state_ = state;
         throw;
     }
     current_ = saved;
+    viewRow_ = savedView;
     state_ = state;
 }
 
@@ -167,6 +177,22 @@ void TDataSet::Last()
     MoveTo(RecordCount() - 1);
 }
 
+int TDataSet::MoveBy(int distance)
+{
+    CheckBrowseMode();
+    const int count = RecordCount();
+    if (count == 0) {
+        eof_ = bof_ = true;
+        return 0;
+    }
+    const int target = std::clamp(current_ + distance, 0, count - 1);
+    const int moved = target - current_;
+    eof_ = distance > 0 && moved < distance;
+    bof_ = distance < 0 && moved > distance;
+    if (moved != 0) MoveTo(target);
+    return moved;
+}
+
 TField& TDataSet::Fields(int index) const
 {
     if (index < 0 || index >= FieldCount()) throw EDatabaseError("Field index out of range");
@@ -218,6 +244,7 @@ const Variant& TDataSet::RowValue(int row, int column) const
 const Variant& TDataSet::FieldValue(const TField& field) const
 {
     static const Variant null;
+    if (viewRow_ >= 0 && viewRow_ != current_) return StoredValue(viewRow_, field);
     const std::size_t column = static_cast<std::size_t>(field.column_);
     switch (state_) {
     case TDataSetState::dsEdit:
@@ -228,10 +255,17 @@ const Variant& TDataSet::FieldValue(const TField& field) const
     default:
         break;
     }
-    if (current_ < 0 || field.column_ < 0) return null;
+    return StoredValue(current_, field);
+}
+
+const Variant& TDataSet::StoredValue(int row, const TField& field) const
+{
+    static const Variant null;
+    if (row < 0 || row >= RecordCount() || field.column_ < 0) return null;
+    const std::size_t column = static_cast<std::size_t>(field.column_);
     const std::size_t dataColumns = rows_.ColumnCount();
-    if (column < dataColumns) return RowValue(current_, field.column_);
-    return calculated_[static_cast<std::size_t>(current_) * calculatedFields_.size() + column - dataColumns];
+    if (column < dataColumns) return RowValue(row, field.column_);
+    return calculated_[static_cast<std::size_t>(row) * calculatedFields_.size() + column - dataColumns];
 }
 
 void TDataSet::SetFieldValue(const TField& field, Variant value)

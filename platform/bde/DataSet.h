@@ -1,8 +1,9 @@
 // TDataSet: rows with a current one, fields to read it, and - for a live result - Append, Edit and
 // Post to change it. The rows are read to the end when the data set opens (see Engine.h), so
 // navigation in both directions, Last and RecordCount cost nothing and no lock on the shared file
-// is held while a form shows them. TQuery and TTable fill it (DBDataSet.h); grids and other
-// data-aware controls watch it through TDataSetObserver.
+// is held while a form shows them. TQuery and TTable fill it (DBDataSet.h); data sources
+// (DataSource.h) and through them grids and other data-aware controls watch it through
+// TDataSetObserver.
 #pragma once
 
 #include <functional>
@@ -28,6 +29,8 @@ class TDataSetObserver {
 public:
     virtual ~TDataSetObserver() = default;
     virtual void DataEvent(TDataEvent event) = 0;
+    // The data set is being freed; it must not be touched again.
+    virtual void DataSetFreed() {}
 };
 
 class TDataSet : public TObject {
@@ -47,6 +50,9 @@ public:
     void Next();
     void Prior();
     void Last();
+    // Moves by `distance` rows (back when negative), stopping at the first or last row; returns
+    // how far it moved. Stopping short sets Eof (forward) or Bof (back), as Next and Prior do.
+    int MoveBy(int distance);
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
     bool IsEmpty() const { return RecordCount() == 0; }
@@ -79,6 +85,21 @@ public:
     void AddObserver(TDataSetObserver* observer);
     void RemoveObserver(TDataSetObserver* observer);
 
+    // For controls that show many rows at once (a grid draws row after row): while a RowView
+    // lives, the fields read the given row (0-based) instead of the current one. Nothing moves,
+    // no observer is told, Eof and Bof stay; the current row of an edit still reads its buffer.
+    class RowView {
+    public:
+        RowView(TDataSet& dataSet, int row) : dataSet_(dataSet), saved_(dataSet.viewRow_) { dataSet.viewRow_ = row; }
+        ~RowView() { dataSet_.viewRow_ = saved_; }
+        RowView(const RowView&) = delete;
+        RowView& operator=(const RowView&) = delete;
+
+    private:
+        TDataSet& dataSet_;
+        int saved_;
+    };
+
 protected:
     // The rows to show; `canModify` when they come from one table with their row ids.
     virtual void OpenRows(bde::RowSet& rows, bool& canModify) = 0;
@@ -99,6 +120,7 @@ protected:
 private:
     friend class TField;
     const Variant& FieldValue(const TField& field) const;
+    const Variant& StoredValue(int row, const TField& field) const;
     void SetFieldValue(const TField& field, Variant value);
     void MoveTo(int row);
     void BuildFields();
@@ -109,6 +131,7 @@ private:
     bde::RowSet rows_;
     std::vector<Variant> calculated_;  // a value per calculated field and row
     int current_ = -1;
+    int viewRow_ = -1;  // the row a RowView points the fields at, or -1
     bool eof_ = true, bof_ = true;
     bool canModify_ = false;
     std::vector<Variant> buffer_;      // the row being edited or appended: data, then calculated

@@ -9,6 +9,7 @@
 
 #include "FoundationTest.h"
 #include "bde/DBTables.h"
+#include "bde/DataLink.h"
 #include "foundation/DatabaseRoutines.h"
 #include "foundation/testing/MessageBoxTesting.h"
 #include "foundation/testing/TestDatabases.h"
@@ -353,11 +354,11 @@ TEST_F(DatabaseRoutinesTest, LocateValueAndLocatePrefixMoveTheRowOfAnOpenQuery)
     query.Open();
     const auto current = [&] { return query.FieldByName("Company_Name").AsString(); };
 
-    LocateValue(query, "Company_Name", "Smith");
+    LocateValue(query, nullptr, "Company_Name", "Smith");
     EXPECT_EQ(current(), "Smith");
-    LocateValue(query, "Company_ID", 1);
+    LocateValue(query, nullptr, "Company_ID", 1);
     EXPECT_EQ(current(), "Brown");
-    LocateValue(query, "Company_Name", "Nobody");
+    LocateValue(query, nullptr, "Company_Name", "Nobody");
     EXPECT_EQ(current(), "adams");  // the first row
     EXPECT_FALSE(query.ControlsDisabled());
 
@@ -366,9 +367,46 @@ TEST_F(DatabaseRoutinesTest, LocateValueAndLocatePrefixMoveTheRowOfAnOpenQuery)
         {"   ", "adams"}, {"c", "Öztürk"},
     };
     for (const auto& [typed, found] : prefixes) {
-        LocatePrefix(query, "Company_Name", typed);
+        LocatePrefix(query, nullptr, "Company_Name", typed);
         EXPECT_EQ(current(), found) << typed;
     }
+}
+
+// A control on the data source, as a grid would hold it: what it hears of a scan.
+class HearingLink : public TDataLink {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void ActiveChanged() override { heard.push_back(Active() ? "on" : "off"); }
+    void DataEvent(TDataEvent) override { heard.push_back("event"); }
+};
+
+TEST_F(DatabaseRoutinesTest, TheDataSourceIsOffWhileTheRowsAreScannedAndOnAgainAfter)
+{
+    for (const char* name : {"Brown", "Smith", "adams"}) InsertCompany(name);
+    TQuery query;
+    query.DatabaseName = "Main";
+    query.SQL.Add("Select Company_ID, Company_Name From Company Order By Company_Name");
+    query.Open();
+    TDataSource source;
+    source.SetDataSet(&query);
+    HearingLink control;
+    control.SetDataSource(&source);
+    control.heard.clear();
+
+    LocateValue(query, &source, "Company_Name", "Smith");
+    EXPECT_EQ(control.heard, (std::vector<std::string>{"off", "on"}));
+    EXPECT_EQ(query.FieldByName("Company_Name").AsString(), "Smith");
+    control.heard.clear();
+    LocatePrefix(query, &source, "Company_Name", "b");
+    // The move to the first row shows; the scan does not.
+    EXPECT_EQ(control.heard, (std::vector<std::string>{"event", "off", "on"}));
+    EXPECT_EQ(query.FieldByName("Company_Name").AsString(), "Brown");
+    // A scan that fails leaves the source on.
+    EXPECT_THROW(LocateValue(query, &source, "No_Such_Field", 1), EDatabaseError);
+    EXPECT_TRUE(source.Enabled());
+    EXPECT_TRUE(control.Active());
 }
 
 TEST_F(DatabaseRoutinesTest, BuildWhereTermWritesEachKind)

@@ -273,4 +273,36 @@ TEST_F(QueryTest, ObserversHearNothingWhileControlsAreDisabled)
     query.RemoveObserver(&observer);
 }
 
+TEST_F(QueryTest, MoveByStopsAtTheEdgesAndARowViewReadsAnotherRowInPlace)
+{
+    TQuery query;
+    query.RequestLive = true;
+    CountingObserver observer;
+    query.AddObserver(&observer);
+    Select(query, "Select * From Contact Order By Surname");  // Jones, Smith
+    EXPECT_EQ(query.MoveBy(5), 1);
+    EXPECT_TRUE(query.Eof());
+    EXPECT_EQ(query.MoveBy(-5), -1);
+    EXPECT_TRUE(query.Bof());
+    EXPECT_EQ(query.MoveBy(0), 0);
+    EXPECT_FALSE(query.Bof());
+
+    observer.events.clear();
+    query.Edit();
+    query.FieldByName("Surname").SetAsString("Jonas");
+    observer.events.clear();
+    {
+        // A grid drawing the other row reads it; the row being edited still reads its buffer.
+        TDataSet::RowView other(query, 1);
+        EXPECT_EQ(query.FieldByName("Surname").AsString(), "Smith");
+        TDataSet::RowView same(query, 0);
+        EXPECT_EQ(query.FieldByName("Surname").AsString(), "Jonas");
+    }
+    EXPECT_EQ(query.FieldByName("Surname").AsString(), "Jonas");
+    EXPECT_EQ(query.RecNo(), 1);
+    EXPECT_TRUE(observer.events.empty());
+    query.Cancel();
+    query.RemoveObserver(&observer);
+}
+
 }  // namespace
