@@ -15,8 +15,8 @@
 
 class TComboBox;
 class TCustomEdit;
+class TCustomForm;
 class TEmailRet;
-class TForm;
 class TLabel;
 
 // A Windows colour value, 0x00BBGGRR; the same integer as the form layer's TColor.
@@ -65,7 +65,7 @@ inline TColor PanelColour4 = 0;
 inline TColor PanelColour5 = 0;
 inline TColor EntryColour = 0;              // editable entry controls
 inline TColor DisplayColour = 0;            // grids, trees, lists and calendars
-inline TForm* LastStyledForm = nullptr;     // the form that StyleForm styled last
+inline TCustomForm* LastStyledForm = nullptr;    // the form that StyleForm styled last
 
 // ---- Rights, from the user's security profile ----
 inline std::string RightDiary;
