@@ -106,6 +106,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
     });
     penPos_ = {x + width, y};
+    if (target_ && target_->texts) target_->texts->push_back(text);
 }
 
 void TCanvas::TextRect(const TRect& rect, int x, int y, const std::string& text)
@@ -121,6 +122,7 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const std::string& text)
         painter.setPen(ToQColor(font_.Color()));
         painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
     });
+    if (target_ && target_->texts) target_->texts->push_back(text);
 }
 
 void TCanvas::FillRect(const TRect& rect)

@@ -43,6 +43,9 @@ TCustomComboBox::TCustomComboBox(TComponent* owner)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFocusPolicy(Qt::StrongFocus);
     box->setMaxVisibleItems(dropDownCount_);
+    // Qt chooses the first item of an empty list that gets items unless a placeholder is set; the
+    // original chose nothing. A blank shows nothing where no item is chosen.
+    box->setPlaceholderText(" ");
     peer->Attach(box);
     peer->SetColorRole(QPalette::Base, false);
     peer->SetNativeMouseFirst(true);

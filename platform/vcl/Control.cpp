@@ -329,9 +329,11 @@ bool TControl::Dragging() const { return DragManager::Source() == this; }
 
 void TControl::BringToFront()
 {
+    // Last among its siblings, as the original's z-order list kept it.
     if (parent_) {
-        parent_->RemoveControl(this);
-        parent_->InsertControl(this);
+        auto& list = parent_->controls_;
+        const auto found = std::find(list.begin(), list.end(), this);
+        if (found != list.end()) std::rotate(found, found + 1, list.end());
     }
     if (peer_) peer_->Raise();
 }

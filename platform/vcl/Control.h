@@ -307,6 +307,9 @@ protected:
     virtual bool TakesFocus() const { return true; }
     // How a button answers the form's Enter and Escape keys (bits of TDialogButtonRole).
     virtual unsigned DialogButtonRole() const { return 0; }
+    // A dialog key pressed in this control or one inside it (a page control's Ctrl+Tab); true
+    // when handled.
+    virtual bool ContainerDialogKey(WORD, TShiftState) { return false; }
     void Resize() override;
     void FontChanged() override;
     void ColorChanged() override;

@@ -781,6 +781,8 @@ void TCustomForm::ControlRemoved(TWinControl* control)
 
 bool TCustomForm::DialogKey(TWinControl* control, WORD key, TShiftState shift)
 {
+    for (TWinControl* container = control; container && container != this; container = container->Parent())
+        if (container->ContainerDialogKey(key, shift)) return true;
     if (key == VK_TAB && !shift.Contains(ssCtrl)) {
         SelectNext(activeControl_ ? activeControl_ : control, !shift.Contains(ssShift), true);
         return true;

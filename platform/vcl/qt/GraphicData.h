@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "vcl/Colors.h"
 
@@ -21,6 +23,7 @@ struct CanvasTarget {
     QImage* image = nullptr;      // a bitmap's pixels, drawn through a painter of each call
     QRect area;                   // the reach of drawing, in the canvas's coordinates
     std::function<void()> changed;  // after drawing into an image
+    std::vector<std::string>* texts = nullptr;  // where a printer's canvas notes the texts drawn
 };
 
 // The picture's pixels as they are drawn: transparent pixels cleared by its transparent colour.

@@ -176,6 +176,6 @@ Qt::ItemFlags ItemsModel::flags(const QModelIndex& index) const
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (strings_->lines_[static_cast<std::size_t>(index.row())].enabled) flags |= Qt::ItemIsEnabled;
-    if (checkable) flags |= Qt::ItemIsUserCheckable;
+    // Ticking is the list box's own work (ListBoxView), so the view never toggles a tick itself.
     return flags;
 }

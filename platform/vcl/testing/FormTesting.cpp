@@ -21,7 +21,12 @@
 #include "rtl/SysUtils.h"
 #include "testing/TestWorld.h"
 #include "vcl/Application.h"
+#include "vcl/Clipboard.h"
+#include "vcl/FileDialog.h"
+#include "vcl/HtmlHelp.h"
 #include "vcl/Label.h"
+#include "vcl/Printers.h"
+#include "vcl/SelectDirectory.h"
 #include "vcl/ModalDriver.h"
 #include "vcl/PopupMenu.h"
 #include "vcl/Screen.h"
@@ -53,6 +58,18 @@ struct Expectation {
     std::string description;
 };
 
+struct DialogExpectation {
+    std::string kind;
+    std::function<bool(TCommonDialog&)> matches;
+    std::function<bool(TCommonDialog&)> answer;
+};
+
+class RecordingHelp : public HelpViewer {
+public:
+    void ShowTopic(const std::string& helpFile, const std::string& topic) override { shown.emplace_back(helpFile, topic); }
+    std::vector<std::pair<std::string, std::string>> shown;
+};
+
 class TestDriver : public ModalDriver {
 public:
     void RunModal(TCustomForm& form) override
@@ -81,7 +98,28 @@ public:
 
     void Popup(TPopupMenu& menu, int x, int y) override { popped.push_back({&menu, menu.Name(), x, y}); }
 
+    bool RunDialog(TCommonDialog& dialog) override
+    {
+        for (auto found = dialogs.begin(); found != dialogs.end(); ++found) {
+            if (!found->matches(dialog)) continue;
+            const auto answer = std::move(found->answer);
+            dialogs.erase(found);
+            return answer(dialog);
+        }
+        ADD_FAILURE() << "Unexpected dialog " << KindOf(dialog) << DialogTitle(dialog);
+        return false;
+    }
+
+    static std::string DialogTitle(TCommonDialog& dialog)
+    {
+        if (auto* file = dynamic_cast<TOpenDialog*>(&dialog)) return " \"" + file->Title() + "\"";
+        if (auto* folder = dynamic_cast<TFolderDialog*>(&dialog)) return " \"" + folder->Caption + "\"";
+        return "";
+    }
+
     std::deque<Expectation> expected;
+    std::deque<DialogExpectation> dialogs;
+    std::shared_ptr<RecordingHelp> help = std::make_shared<RecordingHelp>();
     std::vector<FormTest::PoppedMenu> popped;
     std::vector<std::string> exceptions;
 };
@@ -105,6 +143,9 @@ void SetUpWorld()
     Driver() = std::make_shared<TestDriver>();
     SetModalDriver(Driver());
     Application->Reset();
+    SetHelpViewer(Driver()->help);
+    SetPrintFolder(TestWorld::Path("printed/x").substr(0, TestWorld::Path("printed/x").size() - 1));
+    TakePrintedJobs();
     Application->OnException = [](TObject*, const std::exception& error) {
         Driver()->exceptions.push_back(error.what());
     };
@@ -116,6 +157,8 @@ void TearDownWorld()
     if (!driver) return;
     for (const Expectation& unused : driver->expected)
         ADD_FAILURE() << "Expected modal form " << unused.name << unused.description << " was never shown";
+    for (const DialogExpectation& unused : driver->dialogs)
+        ADD_FAILURE() << "Expected dialog " << unused.kind << " was never shown";
     for (const std::string& message : driver->exceptions)
         ADD_FAILURE() << "Exception reached the application: " << message;
     driver->expected.clear();
@@ -127,8 +170,12 @@ void TearDownWorld()
     while (Screen->FormCount() > 0) delete Screen->Forms(Screen->FormCount() - 1);
     Application->Reset();
     Screen->SetCursor(crDefault);
+    Clipboard()->Clear();
     QCoreApplication::processEvents();
     SetModalDriver(nullptr);
+    SetHelpViewer(nullptr);
+    SetPrintFolder("");
+    TakePrintedJobs();
     Driver().reset();
 }
 
@@ -268,6 +315,19 @@ void ExpectModal(const std::string& formName, std::function<bool(TCustomForm& fo
 }
 
 int PendingModals() { return Driver() ? static_cast<int>(Driver()->expected.size()) : 0; }
+
+void ExpectDialogOf(const std::string& kind, std::function<bool(TCommonDialog&)> matches,
+                    std::function<bool(TCommonDialog&)> answer)
+{
+    Driver()->dialogs.push_back({kind, std::move(matches), std::move(answer)});
+}
+
+std::vector<std::pair<std::string, std::string>> TakeHelpTopics()
+{
+    std::vector<std::pair<std::string, std::string>> topics;
+    if (Driver()) topics.swap(Driver()->help->shown);
+    return topics;
+}
 
 std::vector<PoppedMenu> TakePoppedMenus()
 {

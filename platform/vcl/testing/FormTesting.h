@@ -1,6 +1,8 @@
 // The form layer under tests: no test ever waits for a person. Every test program that links this
 // library gets, for each test, a window system of its own (offscreen), a modal driver that answers
-// modal forms by their Name, pop-up menus that are only recorded, and a clean slate at the end:
+// modal forms by their Name and common dialogs by their kind, pop-up menus that are only recorded,
+// a help viewer that records the topics asked for, printing into PDF files in the test's folder
+// (Printers.h: TakePrintedJobs), and a clean slate at the end:
 // every form is freed, the application forgets its main form and waiting messages. A modal form
 // that no expectation answers fails the test with its name and the texts it shows; so does an
 // exception that reached the application's handler and an expectation left unused.
@@ -18,10 +20,13 @@
 #pragma once
 
 #include <functional>
+#include <typeinfo>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "vcl/Colors.h"
+#include "vcl/CommonDialog.h"
 #include "vcl/Control.h"
 #include "vcl/Events.h"
 #include "vcl/Form.h"
@@ -46,6 +51,22 @@ struct PoppedMenu {
     int x;
     int y;
 };
+// Answers the next common dialog of kind T (TOpenDialog, TSaveDialog, TPrintDialog, TColorDialog,
+// TFolderDialog): the answer fills in what the user would have chosen and says whether the user
+// confirmed. A dialog that nothing expects fails the test and answers "cancelled".
+void ExpectDialogOf(const std::string& kind, std::function<bool(TCommonDialog&)> matches,
+                    std::function<bool(TCommonDialog&)> answer);
+template <class T>
+void ExpectDialog(std::function<bool(T& dialog)> answer)
+{
+    ExpectDialogOf(
+        typeid(T).name(), [](TCommonDialog& dialog) { return dynamic_cast<T*>(&dialog) != nullptr; },
+        [answer](TCommonDialog& dialog) { return answer(static_cast<T&>(dialog)); });
+}
+
+// The help topics shown since the test began (or since the last call): the help file and topic.
+std::vector<std::pair<std::string, std::string>> TakeHelpTopics();
+
 // The pop-up menus shown since the test began (or since the last call), in order.
 std::vector<PoppedMenu> TakePoppedMenus();
 

@@ -12,6 +12,20 @@
 #include "vcl/ListBox.h"
 #include "vcl/Panel.h"
 #include "vcl/Shape.h"
+#include "vcl/ComboBox.h"
+#include "vcl/MainMenu.h"
+#include "vcl/MenuItem.h"
+#include "vcl/Memo.h"
+#include "vcl/PageControl.h"
+#include "vcl/ProgressBar.h"
+#include "vcl/RadioButton.h"
+#include "vcl/SpeedButton.h"
+#include "vcl/StatusBar.h"
+#include "vcl/StringGrid.h"
+#include "vcl/TabSheet.h"
+#include "vcl/ToolBar.h"
+#include "vcl/ToolButton.h"
+#include "vcl/TreeView.h"
 #include "vcl/testing/FormTesting.h"
 
 namespace {
@@ -87,6 +101,90 @@ TEST(Pictures, TheDescriptionListsTheVisibleControlsWithCaptionsAndBounds)
     EXPECT_NE(text.find("    TEdit txtName \"Mary Smith\" (80,10 200x21)\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  TButton cmdOK \"&OK\" (150,140 75x25)\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("cmdCancel"), std::string::npos) << text;
+}
+
+TEST(Pictures, AFormOfManyKindsOfControlsDrawsThemAll)
+{
+    auto* form = new TForm(Application);
+    form->SetCaption("Sampler");
+    form->SetBounds(0, 0, 640, 480);
+    auto* menu = new TMainMenu(form);
+    for (const char* caption : {"&File", "&Help"}) {
+        auto* item = new TMenuItem(form);
+        item->SetCaption(caption);
+        menu->Items()->Add(item);
+    }
+    form->SetMenu(menu);
+    auto* bar = new TToolBar(form);
+    bar->SetParent(form);
+    bar->SetButtonWidth(58);
+    bar->SetButtonHeight(40);
+    bar->SetHeight(42);
+    bar->SetShowCaptions(true);
+    bar->SetFlat(true);
+    for (const char* caption : {"Today", "Diary", "Contacts"}) {
+        auto* button = new TToolButton(form);
+        button->SetParent(bar);
+        button->SetCaption(caption);
+    }
+    auto* status = new TStatusBar(form);
+    status->SetParent(form);
+    status->Panels()->Add()->SetWidth(200);
+    status->Panels()->Add()->SetText("User : SUPERVISOR");
+    auto* pages = new TPageControl(form);
+    pages->SetParent(form);
+    pages->SetBounds(8, 50, 300, 250);
+    auto* general = new TTabSheet(form);
+    general->SetPageControl(pages);
+    general->SetCaption("General");
+    auto* other = new TTabSheet(form);
+    other->SetPageControl(pages);
+    other->SetCaption("Other");
+    auto* combo = new TComboBox(form);
+    combo->SetParent(general);
+    combo->SetBounds(8, 8, 150, 21);
+    combo->Items()->Add("Daily");
+    combo->SetItemIndex(0);
+    auto* radio = new TRadioButton(form);
+    radio->SetParent(general);
+    radio->SetBounds(8, 40, 100, 17);
+    radio->SetCaption("Weekly");
+    radio->SetChecked(true);
+    auto* memo = new TMemo(form);
+    memo->SetParent(general);
+    memo->SetBounds(8, 64, 200, 60);
+    memo->Lines()->Add("First line of notes");
+    auto* progress = new TProgressBar(form);
+    progress->SetParent(general);
+    progress->SetBounds(8, 140, 200, 16);
+    progress->SetPosition(60);
+    auto* speed = new TSpeedButton(form);
+    speed->SetParent(general);
+    speed->SetBounds(8, 170, 23, 22);
+    speed->SetCaption(">");
+    auto* tree = new TTreeView(form);
+    tree->SetParent(form);
+    tree->SetBounds(320, 50, 150, 120);
+    TTreeNode* inbox = tree->Items()->Add(nullptr, "Inbox");
+    tree->Items()->AddChild(inbox, "Work");
+    inbox->Expand(false);
+    auto* grid = new TStringGrid(form);
+    grid->SetParent(form);
+    grid->SetBounds(320, 180, 300, 120);
+    grid->SetDefaultRowHeight(18);
+    grid->SetColCount(3);
+    grid->SetRowCount(4);
+    grid->SetOptions({goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRowSelect});
+    grid->Rows(0)->SetCommaText("Name,Town,Phone");
+    grid->Rows(1)->SetCommaText("Smith,York,555");
+    form->Show();
+    const std::string file = TestWorld::Path("sampler.png");
+    FormTest::SavePicture(*form, file);
+    EXPECT_GT(TestWorld::ReadFile(file).size(), 5000u);
+    // The grid's selected row in the highlight colour, the status bar at the bottom.
+    const TRect cell = grid->CellRect(2, 1);
+    EXPECT_EQ(FormTest::PixelAt(*grid, cell.Right - 2, cell.Bottom - 2), ColorToRGB(clHighlight));
+    EXPECT_EQ(status->Top() + status->Height(), form->ClientHeight());
 }
 
 }  // namespace
