@@ -5,6 +5,7 @@
 
 #include "vcl/qt/Convert.h"
 #include "vcl/qt/Peer.h"
+#include "vcl/qt/PushButtonWidget.h"
 
 TButton::TButton(TComponent* owner) : TButton(owner, true) {}
 
@@ -13,10 +14,10 @@ TButton::TButton(TComponent* owner, bool withPeer) : TWinControl(owner)
     if (withPeer) MakePeer();
 }
 
-void TButton::MakePeer(QPushButton* button)
+void TButton::MakePeer(PushButtonWidget* button)
 {
     auto peer = std::make_unique<ControlPeer>(this);
-    if (!button) button = new QPushButton;
+    if (!button) button = new PushButtonWidget;
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     peer->Attach(button);

@@ -7,7 +7,7 @@
 #include "vcl/Control.h"
 #include "vcl/Form.h"
 
-class QPushButton;
+class PushButtonWidget;  // the widget behind the button (form layer internals)
 
 class TButton : public TWinControl {
 public:
@@ -28,7 +28,7 @@ protected:
     // For buttons of their own look (TBitBtn, TFlatButton): `withPeer` false leaves the widget
     // to MakePeer, which takes the given one (a plain push button when none).
     TButton(TComponent* owner, bool withPeer);
-    void MakePeer(QPushButton* button = nullptr);
+    void MakePeer(PushButtonWidget* button = nullptr);
     void SetTextValue(const std::string& text) override;
     std::string GetText() const override;
     bool WantsKey(WORD key) const override;

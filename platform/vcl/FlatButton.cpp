@@ -7,10 +7,11 @@
 
 #include "vcl/qt/Convert.h"
 #include "vcl/qt/Peer.h"
+#include "vcl/qt/PushButtonWidget.h"
 
 namespace {
 
-class FlatPushButton : public QPushButton {
+class FlatPushButton : public PushButtonWidget {
 public:
     explicit FlatPushButton(const TFlatButton* button) : button_(button) {}
 

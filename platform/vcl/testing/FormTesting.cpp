@@ -162,6 +162,7 @@ void TearDownWorld()
     for (const std::string& message : driver->exceptions)
         ADD_FAILURE() << "Exception reached the application: " << message;
     driver->expected.clear();
+    driver->dialogs.clear();
     driver->exceptions.clear();
     // A clean slate for the next test in this process.
     CancelDrag();

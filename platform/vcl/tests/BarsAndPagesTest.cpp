@@ -197,6 +197,9 @@ TEST_F(Bars, TheOfficeButtonAnswersEnterAsTheDefaultButton)
     FormTest::Click(*ok);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(form->ActiveControl(), ok);
+    // Its frame takes the hot colour while the mouse is over it.
+    ok->SetHotColor(RGB(64, 0, 64));
+    EXPECT_FALSE(ok->Hot());
 }
 
 }  // namespace
