@@ -11,7 +11,8 @@
 // 0-based offset of the match plus 2 (the 1-based position of its first byte plus one). Callers
 // take any result other than -1 as found, subtract 1 for the match's 1-based position, and may
 // hand a result on to FindFrom to look further: FindFrom(n) places the pattern's last byte at
-// offset n.
+// offset n. (So a result handed on finds the same match again for a pattern of three bytes or
+// more; the next match of the same pattern is FindFrom(result - 2 + length).)
 //
 // Letter case: text is UTF-8. ASCII letters fold through the lower-case map of single bytes (what
 // the run time's lower-casing gives a one-byte text); a pattern holding other letters ("Müller",
