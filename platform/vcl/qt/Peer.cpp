@@ -364,23 +364,26 @@ bool ControlPeer::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void ControlPeer::ShowHintAt(QObject* watched, QHelpEvent* event)
+bool ControlPeer::HintAt(QPoint position, QPoint global, THintInfo& info)
 {
     // Hints show only while the control and the application allow them; the control may change
     // the text, the place and the colour first.
-    if (!control_->EffectiveShowHint() || !Application->ShowHint()) {
-        QToolTip::hideText();
-        return;
-    }
-    THintInfo info;
+    if (!control_->EffectiveShowHint() || !Application->ShowHint()) return false;
+    info = THintInfo{};
     info.HintControl = control_;
-    info.CursorPos = FromQt(ToControl(watched, event->pos()));
+    info.CursorPos = FromQt(position);
     info.HintStr = GetShortHint(control_->Hint());
-    info.HintPos = FromQt(event->globalPos() + QPoint(0, 20));
+    info.HintPos = FromQt(global + QPoint(0, 20));
     info.HintColor = Application->HintColor();
     info.HideTimeout = Application->HintHidePause();
     Dispatch([&] { control_->HintShow(info); });
-    if (info.HintStr.empty() || !Alive()) {
+    return Alive() && !info.HintStr.empty();
+}
+
+void ControlPeer::ShowHintAt(QObject* watched, QHelpEvent* event)
+{
+    THintInfo info;
+    if (!HintAt(ToControl(watched, event->pos()), event->globalPos(), info)) {
         QToolTip::hideText();
         return;
     }

@@ -111,6 +111,10 @@ protected:
 private:
     void FocusIn();
     void ShowHintAt(QObject* watched, class QHelpEvent* event);
+
+public:
+    // The hint the control would show with the mouse at a client point (false: none).
+    bool HintAt(QPoint position, QPoint global, THintInfo& info);
     void ContextMenu(QObject* watched, QPoint position, bool fromKeyboard);
     TControl* control_;
     QPointer<QWidget> widget_;

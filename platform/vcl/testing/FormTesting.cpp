@@ -457,6 +457,15 @@ void DragAndDrop(TControl& source, TPoint from, TControl& target, TPoint to)
     MouseUp(source, mbLeft, from);
 }
 
+std::string HintAt(TControl& control, TPoint point)
+{
+    ControlPeer* peer = control.Peer();
+    if (!peer) return {};
+    const QPoint global = ClientWidgetOf(control)->mapToGlobal(ToQt(point));
+    THintInfo info;
+    return peer->HintAt(ToQt(point), global, info) ? info.HintStr : std::string();
+}
+
 void AdvanceTime(unsigned milliseconds)
 {
     long long remaining = milliseconds;

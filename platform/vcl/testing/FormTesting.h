@@ -109,6 +109,10 @@ void SetText(TComponent& form, const std::string& name, const std::string& text)
 // Drags with the mouse from a point of `source` to a point of `target`.
 void DragAndDrop(TControl& source, TPoint from, TControl& target, TPoint to);
 
+// The hint the control shows with the mouse resting at a client point (empty: none), after its
+// own hint handling has had its say.
+std::string HintAt(TControl& control, TPoint point);
+
 // Moves the test clock on by `milliseconds`, from one due timer to the next, handling messages
 // (so the ticks) at each step.
 void AdvanceTime(unsigned milliseconds);
