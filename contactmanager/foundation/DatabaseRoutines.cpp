@@ -307,6 +307,20 @@ bool InsertRecord(const std::string& table)
     return Guarded([&] { InsertRow(DatabaseName, table, InUse(FieldList, FieldListNext), true); });
 }
 
+TInsertOutcome InsertUniqueRecord(const std::string& table)
+{
+    bool duplicate = false;
+    const bool inserted = Guarded([&] {
+        try {
+            InsertRow(DatabaseName, table, InUse(FieldList, FieldListNext), true);
+        } catch (const EKeyViolation&) {
+            duplicate = true;
+        }
+    });
+    if (duplicate) return TInsertOutcome::Duplicate;
+    return inserted ? TInsertOutcome::Inserted : TInsertOutcome::Failed;
+}
+
 bool UpdateRecord(const std::string& table, const std::string& condition)
 {
     return Guarded([&] { UpdateRows(DatabaseName, table, condition, InUse(FieldList, FieldListNext)); });

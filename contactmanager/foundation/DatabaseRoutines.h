@@ -36,6 +36,11 @@ void AddNullField(const std::string& name);
 // ---- Writes ----
 // One new row from the field list. Neither write clears the list.
 bool InsertRecord(const std::string& table);
+// InsertRecord into a table whose unique index keeps one row per key: a row that would repeat a
+// key is not written and gives Duplicate, with nothing shown (so a caller can tell that another
+// workstation got there first); every other failure is reported as InsertRecord reports it.
+enum class TInsertOutcome { Inserted, Duplicate, Failed };
+TInsertOutcome InsertUniqueRecord(const std::string& table);
 // The rows matching the condition (every row when it is empty), all or none of them.
 bool UpdateRecord(const std::string& table, const std::string& condition);
 // "Delete From " + table, with "Where " + condition when the condition is not empty.

@@ -11,6 +11,7 @@ void ResetProgramState()
     SupervisorLogin = {};
     SelfLogoff = {};
     MyCommunityIds = {};
+    LoginSessionId = {};
     AppTitle = {};
     AppPath = {};
     HelpFilePath = {};

@@ -36,6 +36,7 @@ inline bool IsSupervisor = false;           // the user row's Supervisor column
 inline bool SupervisorLogin = false;        // logged in as "SUPERVISOR": database errors reach the error display
 inline bool SelfLogoff = false;             // this login asked another workstation to log the user off
 inline std::string MyCommunityIds;          // the user's communities as an id list
+inline std::string LoginSessionId;          // this log-in's User_Detail.Session_ID, which its record locks carry
 
 // ---- Program and data location (set by start-up) ----
 inline std::string AppTitle;                // "Marnova": the caption of every message box

@@ -554,7 +554,10 @@ private:
             return;
         }
         const TFieldType type = FieldTypeOfDeclared(upper);
-        Emit(std::string(t.text), OutKind::Keyword);
+        // SQLite keeps text as it was written only in a column whose declared kind names TEXT, CHAR
+        // or CLOB; in a MEMO column "000012" would become the number 12.
+        const bool textAffinity = upper.find("TEXT") != std::string::npos || upper.find("CHAR") != std::string::npos;
+        Emit(type == ftString && !textAffinity ? std::string("TEXT") : std::string(t.text), OutKind::Keyword);
         if (type != ftString) return;
         // A text column compares without case; its size in brackets comes first.
         if (Peek(1) && IsSymbol(*Peek(1), "(")) {

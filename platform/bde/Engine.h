@@ -42,7 +42,8 @@ public:
     // Runs one statement of the system's SQL. A select fills `rows` when it is given (a statement
     // that gives no rows then raises without running); `live` asks for rows that can be changed
     // afterwards (a select from one table). Returns the number of rows an insert, update or delete
-    // changed. Errors raise EDatabaseError with the engine's text.
+    // changed. Errors raise EDatabaseError with the engine's text (EKeyViolation for a row that
+    // repeats the key of a unique index).
     virtual std::int64_t Execute(std::string_view sql, RowSet* rows, bool live) = 0;
     // Checks and compiles the statement without running it.
     virtual void Prepare(std::string_view sql) = 0;

@@ -337,7 +337,13 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail() { throw EDatabaseError(sqlite3_errmsg(db_)); }
+    [[noreturn]] void Fail()
+    {
+        const int code = sqlite3_extended_errcode(db_);
+        if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw EKeyViolation(sqlite3_errmsg(db_));
+        throw EDatabaseError(sqlite3_errmsg(db_));
+    }
 
     void ExecSimple(const char* sql)
     {

@@ -28,6 +28,12 @@ public:
     using Exception::Exception;
 };
 
+// A row refused because it would repeat the key of a unique index ("Key violation").
+class EKeyViolation : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+
 // Misuse of a string list: an index out of range, a duplicate the list does not allow, an
 // insertion into a sorted list.
 class EStringListError : public Exception {

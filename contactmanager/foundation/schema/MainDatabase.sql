@@ -1246,3 +1246,18 @@ Create Index Recurr_Year_Head On Recurr_Year (Recurr_Head_ID);
 Create Index Task_User On Task (User_Detail_ID);
 Create Index Task_Progress_Task On Task_Progress (Task_ID);
 Create Index User_In_Community_Community On User_In_Community (Community_ID);
+
+-- Level 2
+
+-- A record lock belongs to one log-in. User_Detail.Session_ID names the user's present log-in
+-- (a user is logged in at one workstation at a time: a second log-in takes the first over), and
+-- Locked_Record.Session_ID the log-in that took the lock. A lock whose log-in has ended - the user
+-- has logged off, or has logged in again since - is taken over by the next workstation that asks.
+Alter Table User_Detail Add Column Session_ID TEXT(50);
+Alter Table Locked_Record Add Column Session_ID TEXT(50);
+
+-- One row per locked record, so that taking a lock is one insert that fails while the row exists.
+-- A record that the earlier program locked twice keeps its first row.
+Delete From Locked_Record Where Exists (Select * From Locked_Record As Earlier Where Earlier.Lock_Table = Locked_Record.Lock_Table And Earlier.Record_ID = Locked_Record.Record_ID And Earlier.rowid < Locked_Record.rowid);
+Drop Index Locked_Record_Row;
+Create Unique Index Locked_Record_Key On Locked_Record (Lock_Table, Record_ID);

@@ -212,6 +212,49 @@ TEST_F(QueryTest, AFailingStatementLeavesTheFileAsItWas)
     EXPECT_EQ(Rows("Select * From Company") + "/" + Rows("Select * From Contact"), before);
 }
 
+TEST_F(QueryTest, MemoColumnsKeepDigitTextsAsWritten)
+{
+    // Id lists are digits with leading zeros; a memo column must not read them as numbers.
+    Exec("Create Table Shared (Shared_ID COUNTER, User_IDs MEMO, Note STRING)");
+    Exec("Insert Into Shared (User_IDs, Note) Values ('000012000345', '007')");
+    TQuery query;
+    query.DatabaseName = "Main";
+    query.RequestLive = true;
+    query.SQL.Add("Select User_IDs From Shared Where False");
+    query.Open();
+    query.Append();
+    query.FieldByName("User_IDs").SetAsString("000003");
+    query.Post();
+    EXPECT_EQ(Rows("Select User_IDs, Note From Shared Order By Shared_ID"), "000012000345|007;000003|");
+    EXPECT_EQ(Rows("Select Count(*) From Shared Where User_IDs = '000003'"), "1");
+}
+
+TEST_F(QueryTest, ARowRepeatingAUniqueKeyIsAKeyViolation)
+{
+    Exec("Create Unique Index Category_Text On Category (Description)");
+    Exec("Insert Into Category (Description) Values ('first')");
+    EXPECT_THROW(Exec("Insert Into Category (Description) Values ('first')"), EKeyViolation);
+    EXPECT_THROW(Exec("Insert Into Contact (Contact_ID, Surname) Values (1, 'Again')"), EKeyViolation);
+
+    // Through a live result as the field list writes, too; other failures stay plain errors.
+    TQuery query;
+    query.DatabaseName = "Main";
+    query.RequestLive = true;
+    query.SQL.Add("Select Description From Category Where False");
+    query.Open();
+    query.Append();
+    query.FieldByName("Description").SetAsString("first");
+    EXPECT_THROW(query.Post(), EKeyViolation);
+    try {
+        Exec("Insert Into Category (Nothing) Values (1)");
+        FAIL() << "an unknown column was accepted";
+    } catch (const EKeyViolation&) {
+        FAIL() << "an unknown column was reported as a key violation";
+    } catch (const EDatabaseError&) {
+    }
+    EXPECT_EQ(Rows("Select Description From Category"), "first");
+}
+
 TEST_F(QueryTest, DisconnectClosesQueriesAndReconnectSwitchesFiles)
 {
     TQuery query;

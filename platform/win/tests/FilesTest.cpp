@@ -10,6 +10,7 @@
 #include "rtl/Exceptions.h"
 #include "testing/TestWorld.h"
 #include "testing/WritingProcess.h"
+#include "win/Drives.h"
 #include "win/Files.h"
 #include "win/LastError.h"
 #include "win/TextFileWriter.h"
@@ -202,4 +203,16 @@ TEST(Files, AFileOpenForWritingElsewhereCannotBeOpenedDenyingWrites)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
     EXPECT_EQ(OpenFileDenyingWrites(path, "r+b"), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+TEST(Files, DriveTypesTellRemovableDrivesFromTheRest)
+{
+    EXPECT_EQ(GetDriveType(TestWorld::Folder() + "Missing/"), DRIVE_NO_ROOT_DIR);
+    TestWorld::WriteFile(TestWorld::Path("file.txt"), "x");
+    EXPECT_EQ(GetDriveType(TestWorld::Path("file.txt")), DRIVE_NO_ROOT_DIR) << "a file is no drive";
+    const UINT here = GetDriveType(TestWorld::Folder());
+    EXPECT_TRUE(here == DRIVE_FIXED || here == DRIVE_RAMDISK || here == DRIVE_REMOTE) << here;
+    if (fs::is_directory("/dev/shm")) {
+        EXPECT_EQ(GetDriveType("/dev/shm/"), DRIVE_RAMDISK);
+    }
 }
