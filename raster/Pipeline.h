@@ -30,6 +30,7 @@ using SpanStage = void (*)(Pipeline&, std::int32_t x0, std::int32_t x1, std::int
 using FillEndStage = void (*)(Pipeline&);
 using CoverageStage = void (*)(Pipeline&, std::int32_t xl, std::int32_t xr);
 using SubRowStage = void (*)(Pipeline&, std::int32_t subRow);
+using RowsResolveStage = void (*)(Pipeline&, std::int32_t x0, std::int32_t x1, std::int32_t y, std::int32_t rows);
 
 void NoFillStart(Pipeline&, std::int32_t);
 void NoRowStage(Pipeline&, std::int32_t);
@@ -47,6 +48,10 @@ struct Pipeline {
     CoverageStage stageCoverage = nullptr;
     CoverageScale coverageScale = CoverageScale::Stage;  // not Stage: stageCoverage is that accumulator
     SpanStage stageResolve = NoSpan;
+    // Resolves the rows [y, y + rows) of one coverage row, the first at rowAddress and each a stride
+    // below the one before; the row loop then moves rowAddress past them. Only fills whose rows
+    // need nothing but the resolve (the plain row stages, no span stage) set it; null otherwise.
+    RowsResolveStage stageResolveRows = nullptr;
     // Called around every sub-row when a sub-pixel region clips or captures (null otherwise).
     SubRowStage stageSubRowStart = nullptr;
     SubRowStage stageSubRowEnd = nullptr;

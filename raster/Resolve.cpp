@@ -1,10 +1,11 @@
 // The resolves of Resolve.h. Every resolve is called after the fill's span stage has written pixels
 // [x0, x1) of row y into the span buffer (the flat resolves read the pipeline's pattern words
-// instead). Runs of four zero coverages are skipped a group at a time.
+// instead). Runs of uncovered and of fully covered pixels are found eight pixels at a time.
 #include "raster/Resolve.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "raster/CoverageRow.h"
@@ -31,43 +32,43 @@ std::uint64_t LoadGroup8(const std::uint8_t* at)
     return word;
 }
 
-// The end of the run of full coverage that starts at x: byte by byte to an 8-pixel boundary, then
-// eight at a time.
-template <int Full>
-inline std::int32_t FullRunEnd(const std::uint8_t* coverage, std::int32_t x, std::int32_t x1)
+// The first pixel from x on (x1 at most) whose coverage is not Value: eight at a time, the first
+// group that differs telling by its lowest differing byte where it does.
+template <int Value>
+inline std::int32_t CoverageRunEnd(const std::uint8_t* coverage, std::int32_t x, std::int32_t x1)
 {
-    constexpr std::uint64_t fullGroup = 0x0101010101010101ull * Full;
-    while (x < x1 && (x & 7) && coverage[x] == Full) ++x;
-    if ((x & 7) == 0)
-        while (x + 8 <= x1 && LoadGroup8(coverage + x) == fullGroup) x += 8;
-    while (x < x1 && coverage[x] == Full) ++x;
+    constexpr std::uint64_t group = 0x0101010101010101ull * Value;
+    for (; x + 8 <= x1; x += 8) {
+        const std::uint64_t differs = LoadGroup8(coverage + x) ^ group;
+        if (differs) return x + std::countr_zero(differs) / 8;
+    }
+    while (x < x1 && coverage[x] == Value) ++x;
     return x;
 }
 
+// Walks the coverage of pixels [x, x1): run(x, n) for n fully covered pixels from x (Full is 255
+// on the fine scale, 25 on the coarse), blend(x, c) for a partly covered one; uncovered pixels are
+// passed over.
 template <int Full, class Run, class Blend>
 inline void ScanCoverage(const std::uint8_t* coverage, std::int32_t x, std::int32_t x1, Run& run, Blend& blend)
 {
     while (x < x1) {
-        if ((x & 7) == 0 && x + 8 <= x1 && LoadGroup8(coverage + x) == 0) {
-            x += 8;
-            continue;
-        }
         const int c = coverage[x];
-        if (c == Full) {
-            const std::int32_t end = FullRunEnd<Full>(coverage, x, x1);
+        if (c == 0) {
+            x = CoverageRunEnd<0>(coverage, x + 1, x1);
+        } else if (c == Full) {
+            const std::int32_t end = CoverageRunEnd<Full>(coverage, x + 1, x1);
             run(x, end - x);
             x = end;
-            continue;
+        } else {
+            blend(x, c);
+            ++x;
         }
-        if (c) blend(x, c);
-        ++x;
     }
 }
 
-// Walks the coverage of pixels [x0, x1): run(x, n) for n fully covered pixels from x (Full is 255
-// on the fine scale, 25 on the coarse), blend(x, c) for a partly covered one; uncovered pixels are
-// skipped eight at a time. The row loop's hint (Pipeline::fullFrom, fullTo) names a run of fully
-// covered pixels whose coverage bytes it did not write.
+// The same over pixels [x0, x1) of the coverage row. The row loop's hint (Pipeline::fullFrom,
+// fullTo) names a run of fully covered pixels whose coverage bytes it may not have written.
 template <int Full, class Run, class Blend>
 inline void ForEachCoverage(const Pipeline& p, std::int32_t x0, std::int32_t x1, Run&& run, Blend&& blend)
 {
@@ -107,19 +108,69 @@ void ResolveSpan32(Pipeline& p, std::int32_t x0, std::int32_t x1, std::uint8_t* 
 
 // The flat loops carry the colour bytes: each channel moves by round(c x (d - v) / 255) towards v.
 template <bool Transparent>
+struct FlatBlend {
+    explicit FlatBlend(std::uint32_t s) : v0(s & 0xFF), v1((s >> 8) & 0xFF), v2((s >> 16) & 0xFF) {}
+    void operator()(std::uint8_t* at, int c) const
+    {
+        at[0] = static_cast<std::uint8_t>(at[0] - Product(c, at[0] - v0));
+        at[1] = static_cast<std::uint8_t>(at[1] - Product(c, at[1] - v1));
+        at[2] = static_cast<std::uint8_t>(at[2] - Product(c, at[2] - v2));
+        if (Transparent) at[3] = static_cast<std::uint8_t>(at[3] - Product(c, at[3]));
+    }
+    int v0, v1, v2;
+};
+
+template <bool Transparent>
 void ResolveFlat(Pipeline& p, std::int32_t x0, std::int32_t x1, std::uint8_t* row)
 {
     const std::uint32_t s = p.patternRows[0];
-    const int v0 = s & 0xFF, v1 = (s >> 8) & 0xFF, v2 = (s >> 16) & 0xFF;
+    const FlatBlend<Transparent> blend(s);
     ForEachCoverage<255>(
         p, x0, x1, [&](std::int32_t x, std::int32_t n) { FillWordRun(row + 4 * x, n, s); },
-        [&](std::int32_t x, int c) {
-            std::uint8_t* at = row + 4 * x;
-            at[0] = static_cast<std::uint8_t>(at[0] - Product(c, at[0] - v0));
-            at[1] = static_cast<std::uint8_t>(at[1] - Product(c, at[1] - v1));
-            at[2] = static_cast<std::uint8_t>(at[2] - Product(c, at[2] - v2));
-            if (Transparent) at[3] = static_cast<std::uint8_t>(at[3] - Product(c, at[3]));
-        });
+        [&](std::int32_t x, int c) { blend(row + 4 * x, c); });
+}
+
+// Rows that share one coverage row: its runs are found once, a batch at a time, and drawn into
+// each row in turn (every pixel of a row is still written once, from its own target value).
+template <bool Transparent>
+void ResolveFlatRows(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::int32_t rows)
+{
+    const std::uint32_t s = p.patternRows[0];
+    const FlatBlend<Transparent> blend(s);
+    const std::uint8_t* coverage = p.coverage->Bytes();
+    struct Run {
+        std::int32_t x, n;
+        bool full;
+    };
+    Run runs[32];
+    int count = 0;
+    auto draw = [&] {
+        std::uint8_t* row = p.rowAddress;
+        for (std::int32_t r = 0; r < rows; ++r, row += p.targetStride) {
+            for (int i = 0; i < count; ++i) {
+                const Run run = runs[i];
+                if (run.full) {
+                    FillWordRun(row + 4 * run.x, run.n, s);
+                    continue;
+                }
+                for (std::int32_t x = run.x; x < run.x + run.n; ++x) blend(row + 4 * x, coverage[x]);
+            }
+        }
+        count = 0;
+    };
+    // Partly covered pixels side by side make one run.
+    auto add = [&](std::int32_t x, std::int32_t n, bool full) {
+        if (!full && count && !runs[count - 1].full && runs[count - 1].x + runs[count - 1].n == x) {
+            ++runs[count - 1].n;
+            return;
+        }
+        if (count == std::ssize(runs)) draw();
+        runs[count++] = {x, n, full};
+    };
+    ForEachCoverage<255>(
+        p, x0, x1, [&](std::int32_t x, std::int32_t n) { add(x, n, true); },
+        [&](std::int32_t x, int) { add(x, 1, false); });
+    draw();
 }
 
 // One field of a 16-bit pixel.
@@ -284,6 +335,16 @@ void ResolveFlat32(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, 
 void ResolveFlat32Transparent(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t, std::uint8_t* row)
 {
     ResolveFlat<true>(p, x0, x1, row);
+}
+
+void ResolveFlat32Rows(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::int32_t rows)
+{
+    ResolveFlatRows<false>(p, x0, x1, y, rows);
+}
+
+void ResolveFlat32TransparentRows(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::int32_t rows)
+{
+    ResolveFlatRows<true>(p, x0, x1, y, rows);
 }
 
 void BuildPaletteBlendTable(std::uint32_t* table)

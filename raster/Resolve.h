@@ -4,7 +4,8 @@
 // the target, anything between blends: linearly per channel on grey, 16- and 32-bit targets, through
 // the nibble blend table on 4-bit targets, and through the palette blend table and the inverse colour
 // map on 8-bit palette targets. The two flat resolves take the colour straight from the pipeline's
-// pattern words and need no span stage.
+// pattern words and need no span stage; they also come in a form for several rows that share one
+// coverage row.
 //
 // Also here: the coverage-to-level routines that the transparency stages use to turn coverage into a
 // per-pixel level (0 opaque, 255 invisible).
@@ -27,6 +28,9 @@ void ResolveCoverage32(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32
 void ResolveCoverage32Transparent(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row);
 void ResolveFlat32(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row);
 void ResolveFlat32Transparent(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::uint8_t* row);
+// The flat resolves of rows that share one coverage row (Pipeline::stageResolveRows).
+void ResolveFlat32Rows(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::int32_t rows);
+void ResolveFlat32TransparentRows(Pipeline& p, std::int32_t x0, std::int32_t x1, std::int32_t y, std::int32_t rows);
 
 // The 16-bit resolve of a target mode (values above 3 have already become 2).
 SpanStage Resolve16ForMode(std::uint32_t targetMode);

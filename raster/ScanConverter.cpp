@@ -230,6 +230,23 @@ void FinishSubpixelRow(Pipeline& p, std::int32_t row, CoverageRow& coverage)
     p.stageRowEnd(p, row);
 }
 
+namespace {
+
+// Rows that share the coverage row: at once where the fill resolves several rows in one call.
+void FinishSubpixelRows(Pipeline& p, std::int32_t row, std::int32_t rows, CoverageRow& coverage)
+{
+    if (!p.stageResolveRows || rows == 1) {
+        for (std::int32_t end = row + rows; row < end; ++row) FinishSubpixelRow(p, row, coverage);
+        return;
+    }
+    const std::int32_t px0 = coverage.minX >> 14;
+    const std::int32_t px1 = CeilToPixel(coverage.maxX);
+    if (px0 < px1) p.stageResolveRows(p, px0, px1, row, rows);
+    p.rowAddress += static_cast<std::ptrdiff_t>(rows) * p.targetStride;
+}
+
+}  // namespace
+
 template <class Scale>
 struct DirectCoverage {
     using Fine = Scale;
@@ -292,13 +309,14 @@ struct RowCollector {
                     lo = std::max(lo, first);
                     hi = std::min(hi, end);
                 }
-                std::int32_t skipFrom = (lo + 3) >> 2, skipTo = hi >> 2;
-                if (skipFrom < skipTo) {
-                    p.fullFrom = 4 * skipFrom;
-                    p.fullTo = 4 * skipTo;
-                } else {
-                    skipFrom = skipTo = CoverageRow::NoSkip;
+                // The resolve takes the whole run as full; the accumulator leaves out the groups of
+                // four inside it, and the pixels at its ends beside them reach full coverage anyway.
+                if (lo < hi) {
+                    p.fullFrom = lo;
+                    p.fullTo = hi;
                 }
+                std::int32_t skipFrom = (lo + 3) >> 2, skipTo = hi >> 2;
+                if (skipFrom >= skipTo) skipFrom = skipTo = CoverageRow::NoSkip;
                 for (int i = 0; i < count; ++i)
                     coverage.Accumulate<Scale, Times>(spans[i].left, spans[i].right, skipFrom, skipTo);
             }
@@ -365,8 +383,8 @@ void ScanConverter::RenderSubpixel(Pipeline& p, const RastixRect& pixelBounds, c
                 std::int32_t until = pixelBounds.maxY;
                 if (pending.nextRow != INT32_MAX) until = std::min(until, pending.nextRow / 5);
                 for (std::uint32_t i = 0; i < active_.Size(); ++i) until = std::min(until, (active_[i].last + 1) / 5);
-                FinishSubpixelRow(p, row, coverage);
-                while (row + 1 < until) FinishSubpixelRow(p, ++row, coverage);
+                FinishSubpixelRows(p, row, until - row, coverage);
+                row = until - 1;
                 continue;
             }
             steadyRow = false;

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 
 #include "raster/Pipeline.h"
 
@@ -66,15 +67,17 @@ inline constexpr auto RightMasks = MakeMasks<Bits>(false);
 
 }  // namespace spanwriters
 
-// `FillWordRun`: count consecutive words of the pattern, sixteen at a time where the run allows.
+// `FillWordRun`: count consecutive words of the pattern. Long runs go to the C library's wmemset
+// (wchar_t is a 32-bit word here), whose wide stores are picked for the processor at run time;
+// short ones, and words off their 4-byte alignment, are stored one by one.
 inline void FillWordRun(std::uint8_t* first, std::int32_t count, std::uint32_t pattern)
 {
-    std::uint32_t block[16];
-    for (std::uint32_t& word : block) word = pattern;
-    std::int32_t i = 0;
-    for (; i + 16 <= count; i += 16) std::memcpy(first + 4 * i, block, 64);
-    for (; i + 4 <= count; i += 4) std::memcpy(first + 4 * i, block, 16);
-    for (; i < count; ++i) spanwriters::StoreWord(first + 4 * i, pattern);
+    static_assert(sizeof(wchar_t) == 4);
+    if (count >= 16 && reinterpret_cast<std::uintptr_t>(first) % alignof(wchar_t) == 0) {
+        std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pattern), static_cast<std::size_t>(count));
+        return;
+    }
+    for (std::int32_t i = 0; i < count; ++i) spanwriters::StoreWord(first + 4 * i, pattern);
 }
 
 namespace spanwriters {

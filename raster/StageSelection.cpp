@@ -154,6 +154,7 @@ void StageSelection::SelectKindAntialiased(RasterContext& c, Pipeline& p)
             // buffer; the resolve blends the pattern word's colour in.
             RowStages(p, NoSpan);
             p.stageResolve = s.targetFormat == TargetFormat32Bit ? ResolveFlat32 : ResolveFlat32Transparent;
+            p.stageResolveRows = s.targetFormat == TargetFormat32Bit ? ResolveFlat32Rows : ResolveFlat32TransparentRows;
             return;
         default:
             // The flat writer fills the span buffer, the target's resolve merges it.
