@@ -8,10 +8,13 @@
 // every byte outside that part is zero.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#include "raster/WorkArray.h"
 
 static_assert(std::endian::native == std::endian::little, "coverage groups assume little-endian bytes");
 
@@ -95,12 +98,99 @@ public:
     {
         if (minX >= xl) minX = xl;
         if (maxX <= xr) maxX = xr;
+        AddGroups<Scale, Times>(xl, xr, skipFrom, skipTo);
+    }
+
+    // The position of x (18.14, non-negative) in S-ths of a pixel from the start of the row, as the
+    // edge-step tables round it: (x >> 16) x 4S + ((S (x & 0xFFFF) + 0x2000) >> 14), in one step.
+    template <class Scale>
+    static std::int32_t Position(std::int32_t x)
+    {
+        return static_cast<std::int32_t>((Scale::S * std::int64_t{x} + 0x2000) >> 14);
+    }
+
+    // The pixels that the span [xl, xr) covers wholly on its sub-row: [first, end).
+    template <class Scale>
+    static void WhollyCovered(std::int32_t xl, std::int32_t xr, std::int32_t& first, std::int32_t& end)
+    {
+        first = (Position<Scale>(xl) + Scale::S - 1) / Scale::S;
+        end = Position<Scale>(xr) / Scale::S;
+    }
+
+    // The spans of a pixel row that has one span on each sub-row: 5 / Times spans, each counted
+    // Times. The pixels all of them cover wholly are left out of the row and named in
+    // [fullFrom, fullTo) (empty when there are none) for the resolve to take as full. Where the
+    // spans' ends spread over few pixels, those pixels are summed one by one (a pixel gains U for
+    // every S-th of it inside a span, which is what the edge-step tables add up); otherwise the
+    // groups outside the full run are accumulated as Accumulate does.
+    template <class Scale, int Times>
+    void AccumulateSingleSpans(const SubSpan* spans, std::int32_t& fullFrom, std::int32_t& fullTo)
+    {
+        constexpr int S = Scale::S;
+        constexpr int Count = 5 / Times;
+        static_assert(Count * Times == 5);
+        std::int32_t ql[Count], qr[Count];
+        std::int32_t minLeft = INT32_MAX, maxLeft = INT32_MIN, minRight = INT32_MAX, maxRight = INT32_MIN;
+        for (int i = 0; i < Count; ++i) {
+            ql[i] = Position<Scale>(spans[i].left);
+            qr[i] = Position<Scale>(spans[i].right);
+            minLeft = std::min(minLeft, ql[i]);
+            maxLeft = std::max(maxLeft, ql[i]);
+            minRight = std::min(minRight, qr[i]);
+            maxRight = std::max(maxRight, qr[i]);
+            if (minX >= spans[i].left) minX = spans[i].left;
+            if (maxX <= spans[i].right) maxX = spans[i].right;
+        }
+        // The pixels touched, and those covered wholly on every sub-row.
+        const std::int32_t from = minLeft / S, to = (maxRight + S - 1) / S;
+        const std::int32_t lo = (maxLeft + S - 1) / S, hi = minRight / S;
+        const bool hasFull = lo < hi;
+        fullFrom = hasFull ? lo : 0;
+        fullTo = hasFull ? hi : 0;
+        if ((hasFull ? (lo - from) + (to - hi) : to - from) > 8) {
+            std::int32_t skipFrom = (lo + 3) >> 2, skipTo = hi >> 2;
+            if (!hasFull || skipFrom >= skipTo) skipFrom = skipTo = NoSkip;
+            for (int i = 0; i < Count; ++i) AddGroups<Scale, Times>(spans[i].left, spans[i].right, skipFrom, skipTo);
+            return;
+        }
+        std::uint8_t* bytes = Bytes();
+        auto put = [&](std::int32_t px, int inside) {
+            bytes[px] = static_cast<std::uint8_t>(bytes[px] + Times * Scale::U * inside);
+        };
+        auto clamped = [](std::int32_t q) { return std::clamp(q, 0, Scale::S); };
+        if (!hasFull) {
+            for (std::int32_t px = from; px < to; ++px) {
+                int inside = 0;
+                for (int i = 0; i < Count; ++i) inside += clamped(qr[i] - S * px) - clamped(ql[i] - S * px);
+                put(px, inside);
+            }
+            return;
+        }
+        // Left of the full run every span reaches past the pixel, right of it every span starts
+        // before it.
+        for (std::int32_t px = from; px < lo; ++px) {
+            int inside = Count * S;
+            for (int i = 0; i < Count; ++i) inside -= clamped(ql[i] - S * px);
+            put(px, inside);
+        }
+        for (std::int32_t px = hi; px < to; ++px) {
+            int inside = 0;
+            for (int i = 0; i < Count; ++i) inside += clamped(qr[i] - S * px);
+            put(px, inside);
+        }
+    }
+
+    std::int32_t minX = NoMinX;  // coverageMinX
+    std::int32_t maxX = NoMaxX;  // coverageMaxX
+
+private:
+    template <class Scale, int Times>
+    void AddGroups(std::int32_t xl, std::int32_t xr, std::int32_t skipFrom, std::int32_t skipTo)
+    {
         const std::int32_t gl = xl >> 16;
         const std::int32_t gr = xr >> 16;
-        const int ql = (Scale::S * (xl & 0xFFFF) + 0x2000) >> 14;
-        const int qr = (Scale::S * (xr & 0xFFFF) + 0x2000) >> 14;
-        const std::uint32_t left = EdgeStepsLeft<Scale>[ql];
-        const std::uint32_t right = EdgeStepsRight<Scale>[qr];
+        const std::uint32_t left = EdgeStepsLeft<Scale>[(Scale::S * (xl & 0xFFFF) + 0x2000) >> 14];
+        const std::uint32_t right = EdgeStepsRight<Scale>[(Scale::S * (xr & 0xFFFF) + 0x2000) >> 14];
         auto kept = [=](std::int32_t g) { return g < skipFrom || g >= skipTo; };
         if (gl == gr) {
             if (kept(gl)) groups_[gl] += Times * (left + right - Scale::Full);
@@ -114,19 +204,5 @@ public:
         if (kept(gr)) groups_[gr] += Times * right;
     }
 
-    // The pixels that the span [xl, xr) covers wholly on its sub-row: [first, end).
-    template <class Scale>
-    static void WhollyCovered(std::int32_t xl, std::int32_t xr, std::int32_t& first, std::int32_t& end)
-    {
-        const std::int32_t ql = (xl >> 16) * 4 * Scale::S + ((Scale::S * (xl & 0xFFFF) + 0x2000) >> 14);
-        const std::int32_t qr = (xr >> 16) * 4 * Scale::S + ((Scale::S * (xr & 0xFFFF) + 0x2000) >> 14);
-        first = (ql + Scale::S - 1) / Scale::S;
-        end = qr / Scale::S;
-    }
-
-    std::int32_t minX = NoMinX;  // coverageMinX
-    std::int32_t maxX = NoMaxX;  // coverageMaxX
-
-private:
     std::uint32_t groups_[Groups]{};
 };

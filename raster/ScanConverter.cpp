@@ -252,74 +252,56 @@ struct DirectCoverage {
     using Fine = Scale;
 };
 
-        // The sub-row spans of a pixel row go into the coverage row, except while every sub-row has
-        // had one span: those wait, so that the pixels all of them cover wholly can be left out and
-        // handed to the resolve as a full run.
-        template <class Scale>
+// The sub-row spans of a pixel row go into the coverage row, except while every sub-row has had one
+// span: those wait for CoverageRow::AccumulateSingleSpans.
+template <class Scale>
 struct RowCollector {
-            CoverageRow& coverage;
-            Pipeline& p;
-            SubSpan spans[5]{};
-            int count = 0;
-            bool single = true;
-            int inSubRow = 0;
+    CoverageRow& coverage;
+    Pipeline& p;
+    SubSpan spans[5]{};
+    int count = 0;
+    bool single = true;
+    int inSubRow = 0;
 
-            void Start()
-            {
-                count = 0;
-                single = true;
-                inSubRow = 0;
+    void Start()
+    {
+        count = 0;
+        single = true;
+        inSubRow = 0;
+    }
+    template <int Times>
+    void Flush()
+    {
+        for (int i = 0; i < count; ++i) coverage.Accumulate<Scale, Times>(spans[i].left, spans[i].right);
+        count = 0;
+        single = false;
+    }
+    template <int Times>
+    void Take(std::int32_t xl, std::int32_t xr)
+    {
+        if (single) {
+            if (inSubRow == 0) {
+                spans[count++] = {xl, xr};
+                inSubRow = 1;
+                return;
             }
-            template <int Times>
-            void Flush()
-            {
-                for (int i = 0; i < count; ++i) coverage.Accumulate<Scale, Times>(spans[i].left, spans[i].right);
-                count = 0;
-                single = false;
-            }
-            template <int Times>
-            void Take(std::int32_t xl, std::int32_t xr)
-            {
-                if (single) {
-                    if (inSubRow == 0) {
-                        spans[count++] = {xl, xr};
-                        inSubRow = 1;
-                        return;
-                    }
-                    Flush<Times>();
-                }
-                coverage.Accumulate<Scale, Times>(xl, xr);
-                ++inSubRow;
-            }
-            template <int Times>
-            void EndSubRow()
-            {
-                if (single && inSubRow == 0) Flush<Times>();
-                inSubRow = 0;
-            }
-            template <int Times>
-            void EndRow()
-            {
-                p.fullFrom = p.fullTo = 0;
-                if (!single || count == 0) return;
-                std::int32_t lo = INT32_MIN, hi = INT32_MAX;
-                for (int i = 0; i < count; ++i) {
-                    std::int32_t first, end;
-                    CoverageRow::WhollyCovered<Scale>(spans[i].left, spans[i].right, first, end);
-                    lo = std::max(lo, first);
-                    hi = std::min(hi, end);
-                }
-                // The resolve takes the whole run as full; the accumulator leaves out the groups of
-                // four inside it, and the pixels at its ends beside them reach full coverage anyway.
-                if (lo < hi) {
-                    p.fullFrom = lo;
-                    p.fullTo = hi;
-                }
-                std::int32_t skipFrom = (lo + 3) >> 2, skipTo = hi >> 2;
-                if (skipFrom >= skipTo) skipFrom = skipTo = CoverageRow::NoSkip;
-                for (int i = 0; i < count; ++i)
-                    coverage.Accumulate<Scale, Times>(spans[i].left, spans[i].right, skipFrom, skipTo);
-            }
+            Flush<Times>();
+        }
+        coverage.Accumulate<Scale, Times>(xl, xr);
+        ++inSubRow;
+    }
+    template <int Times>
+    void EndSubRow()
+    {
+        if (single && inSubRow == 0) Flush<Times>();
+        inSubRow = 0;
+    }
+    template <int Times>
+    void EndRow()
+    {
+        p.fullFrom = p.fullTo = 0;
+        if (single && count) coverage.AccumulateSingleSpans<Scale, Times>(spans, p.fullFrom, p.fullTo);
+    }
 };
 
 // The anti-aliased row loop. With the plain accumulator (DirectCoverage) the sub-row spans of a pixel
@@ -389,7 +371,6 @@ void ScanConverter::RenderSubpixel(Pipeline& p, const RastixRect& pixelBounds, c
             }
             steadyRow = false;
             coverage.StartRow();
-            collector.Start();
             if (active_.Size() <= 128 && Coherent(pending, 5 * row, 5)) {
                 // Nothing joins, leaves or changes places over the five sub-rows: the spans pair the
                 // same edges on all of them, each edge moving by its step.
@@ -398,35 +379,65 @@ void ScanConverter::RenderSubpixel(Pipeline& p, const RastixRect& pixelBounds, c
                     pairs_.Push({static_cast<std::int32_t>(i), static_cast<std::int32_t>(j)});
                     return true;
                 });
+                AccumulateCoherentRow<Scale>(p, coverage, clipLeft, clipRight);
                 ActiveEdge* a = active_.Data();
-                for (int k = 0; k < 5; ++k) {
-                    for (std::uint32_t n = 0; n < pairs_.Size(); ++n) {
-                        const ActiveEdge& l = a[pairs_[n].left];
-                        const ActiveEdge& r = a[pairs_[n].right];
-                        const auto left = static_cast<std::int32_t>(l.x + std::int64_t{k} * l.step);
-                        const auto right = static_cast<std::int32_t>(r.x + std::int64_t{k} * r.step);
-                        if (left >= clipRight) break;
-                        const std::int32_t xl = std::max(left, clipLeft);
-                        const std::int32_t xr = std::min(right, clipRight);
-                        if (xl < xr) collector.template Take<1>(xl, xr);
-                    }
-                    collector.template EndSubRow<1>();
-                }
                 for (std::uint32_t i = 0; i < active_.Size(); ++i)
                     a[i].x = static_cast<std::int32_t>(a[i].x + 4 * std::int64_t{a[i].step});
             } else {
+                collector.Start();
                 subRow.template operator()<1>();
                 for (std::int32_t sub = 5 * row + 1; sub < 5 * row + 5; ++sub) {
                     Step(pending, sub);
                     subRow.template operator()<1>();
                 }
+                collector.template EndRow<1>();
             }
-            collector.template EndRow<1>();
             FinishSubpixelRow(p, row, coverage);
         }
         p.fullFrom = p.fullTo = 0;
     }
     p.stageFillEnd(p);
+}
+
+// The five sub-rows of a coherent pixel row (pairs_ holds the edges that open and close each span),
+// straight into the coverage row. Edges are copied out first: the coverage stores could otherwise
+// alias them.
+template <class Scale>
+void ScanConverter::AccumulateCoherentRow(Pipeline& p, CoverageRow& coverage, std::int32_t clipLeft,
+                                          std::int32_t clipRight)
+{
+    const ActiveEdge* a = active_.Data();
+    const std::uint32_t count = pairs_.Size();
+    auto at = [](const ActiveEdge& e, int k) { return static_cast<std::int32_t>(e.x + std::int64_t{k} * e.step); };
+    p.fullFrom = p.fullTo = 0;
+    if (count == 1) {
+        // One span a sub-row: the case of a full run.
+        const ActiveEdge l = a[pairs_[0].left], r = a[pairs_[0].right];
+        SubSpan spans[5];
+        int n = 0;
+        for (int k = 0; k < 5; ++k) {
+            const std::int32_t left = at(l, k);
+            if (left >= clipRight) continue;
+            const SubSpan span{std::max(left, clipLeft), std::min(at(r, k), clipRight)};
+            if (span.left < span.right) spans[n++] = span;
+        }
+        if (n == 5) return coverage.AccumulateSingleSpans<Scale, 1>(spans, p.fullFrom, p.fullTo);
+        for (int i = 0; i < n; ++i) coverage.Accumulate<Scale>(spans[i].left, spans[i].right);
+        return;
+    }
+    struct Pair {
+        ActiveEdge l, r;
+    };
+    Pair pairs[64];
+    for (std::uint32_t n = 0; n < count; ++n) pairs[n] = {a[pairs_[n].left], a[pairs_[n].right]};
+    for (int k = 0; k < 5; ++k) {
+        for (std::uint32_t n = 0; n < count; ++n) {
+            const std::int32_t left = at(pairs[n].l, k);
+            if (left >= clipRight) break;
+            const std::int32_t xl = std::max(left, clipLeft), xr = std::min(at(pairs[n].r, k), clipRight);
+            if (xl < xr) coverage.Accumulate<Scale>(xl, xr);
+        }
+    }
 }
 
 void ScanConverter::Render(Pipeline& p, int rule, const RastixRect& pixelBounds, const RastixRect& clipDevice,

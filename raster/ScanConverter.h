@@ -89,6 +89,8 @@ private:
     void Walk(Emit&& emit);
     template <bool NonZero>
     void RenderAliased(Pipeline& p, const RastixRect& pixelBounds, const RastixRect& clipDevice);
+    template <class Scale>
+    void AccumulateCoherentRow(Pipeline& p, CoverageRow& coverage, std::int32_t clipLeft, std::int32_t clipRight);
     template <bool NonZero, class Accumulator>
     void RenderSubpixel(Pipeline& p, const RastixRect& pixelBounds, const RastixRect& clipDevice,
                         CoverageRow& coverage);

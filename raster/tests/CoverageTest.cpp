@@ -1,7 +1,9 @@
 // Coverage accumulation: the edge-step tables, the fine and coarse scales, sub-row spans inside one
 // pixel and across groups, abutting spans, the spare group, and the row protocol of anti-aliased
 // fills.
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "RasterTestSupport.h"
@@ -83,6 +85,53 @@ TEST_F(CoverageTest, TheLastPixelEndsInTheSpareGroup)
     for (int i = 4096; i < 4100; ++i) EXPECT_EQ(row->Bytes()[i], 0);
     row->StartRow();  // clears up to and including the spare group
     EXPECT_EQ(row->Bytes()[4095], 0);
+}
+
+// Rows with one span on each sub-row are summed pixel by pixel where the spans' ends lie close
+// together; the bytes must be those of the five spans accumulated one by one, the pixels named as
+// the full run reading 255.
+template <class Scale, int Times>
+void CompareSingleSpans(std::mt19937& random, int spread)
+{
+    constexpr int Count = 5 / Times;
+    auto single = std::make_unique<CoverageRow>();
+    auto each = std::make_unique<CoverageRow>();
+    for (int n = 0; n < 2000; ++n) {
+        single->StartFill(0, Px(4096));
+        each->StartFill(0, Px(4096));
+        single->StartRow();
+        each->StartRow();
+        const std::int32_t left = Px(4080) * static_cast<std::int64_t>(random() % 1000) / 1000;
+        const std::int32_t width = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(Px(spread)));
+        SubSpan spans[Count];
+        for (SubSpan& span : spans) {
+            span.left = left + static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(Px(spread) / 4 + 1));
+            span.right = std::min(span.left + 1 + width + static_cast<std::int32_t>(random() % Px(spread) / 4), Px(4096));
+        }
+        std::int32_t fullFrom = 0, fullTo = 0;
+        single->AccumulateSingleSpans<Scale, Times>(spans, fullFrom, fullTo);
+        for (const SubSpan& span : spans) each->Accumulate<Scale, Times>(span.left, span.right);
+        ASSERT_EQ(single->minX, each->minX);
+        ASSERT_EQ(single->maxX, each->maxX);
+        for (int x = 0; x < 4096; ++x) {
+            const bool full = x >= fullFrom && x < fullTo;
+            ASSERT_EQ(full ? 5 * Scale::S * Scale::U : single->Bytes()[x], each->Bytes()[x])
+                << "pixel " << x << " of spans from " << spans[0].left << " to " << spans[0].right;
+            if (full) {
+                EXPECT_TRUE(single->Bytes()[x] == 0 || single->Bytes()[x] == 5 * Scale::S * Scale::U);
+            }
+        }
+    }
+}
+
+TEST_F(CoverageTest, SpansOfSingleSpanRowsAddUpAsWhenAccumulatedOneByOne)
+{
+    std::mt19937 random(4242);
+    for (const int spread : {1, 3, 12, 80}) {
+        CompareSingleSpans<CoverageFine, 1>(random, spread);
+        CompareSingleSpans<CoverageFine, 5>(random, spread);
+        CompareSingleSpans<CoverageCoarse, 1>(random, spread);
+    }
 }
 
 // The row protocol: every pixel row gets its row stages; a row that no sub-row span touches gets
