@@ -191,6 +191,15 @@ private:
         const std::int32_t gr = xr >> 16;
         const std::uint32_t left = EdgeStepsLeft<Scale>[(Scale::S * (xl & 0xFFFF) + 0x2000) >> 14];
         const std::uint32_t right = EdgeStepsRight<Scale>[(Scale::S * (xr & 0xFFFF) + 0x2000) >> 14];
+        if (skipFrom == NoSkip) {
+            // Without branching on where the span ends: within one group the two partial words
+            // overlap by a full one, which the last addition takes back (the bytes of the sum never
+            // leave 0..255, so the packed word arithmetic stays exact).
+            groups_[gl] += Times * left;
+            for (std::int32_t g = gl + 1; g < gr; ++g) groups_[g] += Times * Scale::Full;
+            groups_[gr] += Times * (right - (gl == gr ? Scale::Full : 0));
+            return;
+        }
         auto kept = [=](std::int32_t g) { return g < skipFrom || g >= skipTo; };
         if (gl == gr) {
             if (kept(gl)) groups_[gl] += Times * (left + right - Scale::Full);

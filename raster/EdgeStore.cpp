@@ -35,8 +35,15 @@ std::uint32_t* RecordStore<Record>::SortedIndices()
         indices = allocatedIndices_;
     }
     for (std::uint32_t i = 0; i < count_; ++i) indices[i] = i;
-    std::sort(indices, indices + count_,
-              [this](std::uint32_t a, std::uint32_t b) { return (*this)[a].firstRow > (*this)[b].firstRow; });
+    // While every record is in the fixed area it is read there directly (the same comparisons, so
+    // the same order).
+    if (blockCount_ == 1) {
+        std::sort(indices, indices + count_,
+                  [records = fixed_](std::uint32_t a, std::uint32_t b) { return records[a].firstRow > records[b].firstRow; });
+    } else {
+        std::sort(indices, indices + count_,
+                  [this](std::uint32_t a, std::uint32_t b) { return (*this)[a].firstRow > (*this)[b].firstRow; });
+    }
     return indices;
 }
 

@@ -252,55 +252,46 @@ struct DirectCoverage {
     using Fine = Scale;
 };
 
-// The sub-row spans of a pixel row go into the coverage row, except while every sub-row has had one
-// span: those wait for CoverageRow::AccumulateSingleSpans.
+// The sub-row spans of a pixel row wait until the row ends: if every sub-row had one span they go to
+// CoverageRow::AccumulateSingleSpans, otherwise each is accumulated. More spans than the collector
+// holds are accumulated as it fills.
 template <class Scale>
 struct RowCollector {
     CoverageRow& coverage;
     Pipeline& p;
-    SubSpan spans[5]{};
+    SubSpan spans[16]{};
     int count = 0;
-    bool single = true;
     int inSubRow = 0;
+    bool single = true;
 
     void Start()
     {
         count = 0;
-        single = true;
         inSubRow = 0;
-    }
-    template <int Times>
-    void Flush()
-    {
-        for (int i = 0; i < count; ++i) coverage.Accumulate<Scale, Times>(spans[i].left, spans[i].right);
-        count = 0;
-        single = false;
+        single = true;
     }
     template <int Times>
     void Take(std::int32_t xl, std::int32_t xr)
     {
-        if (single) {
-            if (inSubRow == 0) {
-                spans[count++] = {xl, xr};
-                inSubRow = 1;
-                return;
-            }
-            Flush<Times>();
+        if (count == std::ssize(spans)) {
+            for (const SubSpan& span : spans) coverage.Accumulate<Scale, Times>(span.left, span.right);
+            count = 0;
+            single = false;
         }
-        coverage.Accumulate<Scale, Times>(xl, xr);
+        spans[count++] = {xl, xr};
         ++inSubRow;
     }
-    template <int Times>
     void EndSubRow()
     {
-        if (single && inSubRow == 0) Flush<Times>();
+        single = single && inSubRow == 1;
         inSubRow = 0;
     }
     template <int Times>
     void EndRow()
     {
         p.fullFrom = p.fullTo = 0;
-        if (single && count) coverage.AccumulateSingleSpans<Scale, Times>(spans, p.fullFrom, p.fullTo);
+        if (single) return coverage.AccumulateSingleSpans<Scale, Times>(spans, p.fullFrom, p.fullTo);
+        for (int i = 0; i < count; ++i) coverage.Accumulate<Scale, Times>(spans[i].left, spans[i].right);
     }
 };
 
@@ -344,7 +335,7 @@ void ScanConverter::RenderSubpixel(Pipeline& p, const RastixRect& pixelBounds, c
         RowCollector<Scale> collector{coverage, p};
         auto subRow = [&]<int Times>() {
             walk([&](std::int32_t xl, std::int32_t xr) { collector.template Take<Times>(xl, xr); });
-            collector.template EndSubRow<Times>();
+            collector.EndSubRow();
         };
 
         bool steadyRow = false;

@@ -4,7 +4,9 @@
 // rectangles, rounded rectangles, triangles, polygons of 10, 20 and 40 vertices under both fill
 // rules) or stroked. At the end a table gives, per scene, our time over each peer's.
 //
-// Figures worth quoting come from a release build (see disc_add_benchmark in cmake/Disc.cmake).
+// Figures worth quoting come from a release build (see disc_add_benchmark in cmake/Disc.cmake), with
+// repetitions on a shared machine, for example
+//   raster_benchmark --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -221,13 +223,22 @@ void BM_Qt(benchmark::State& state, const Scene* scene)
     }
 }
 
-// Collects every run's time and prints the ratios after the usual console output.
+// Collects every run's time and prints the ratios after the usual console output. With repetitions
+// (--benchmark_repetitions=N) the ratios are of the medians, which a loaded machine disturbs least.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median") medians_[name] = run.GetAdjustedCPUTime();
+            } else {
+                times_[name] = run.GetAdjustedCPUTime();
+            }
+        }
+        for (const auto& [name, time] : medians_) times_[name] = time;
     }
 
     void Finalize() override
@@ -246,6 +257,7 @@ public:
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace
