@@ -315,6 +315,10 @@ void ExpectModal(const std::string& formName, std::function<bool(TCustomForm& fo
     Driver()->expected.push_back({formName, std::move(matches), std::move(answer), description});
 }
 
+RealModalLoops::RealModalLoops() { SetModalDriver(nullptr); }
+
+RealModalLoops::~RealModalLoops() { SetModalDriver(Driver()); }
+
 int PendingModals() { return Driver() ? static_cast<int>(Driver()->expected.size()) : 0; }
 
 void ExpectDialogOf(const std::string& kind, std::function<bool(TCommonDialog&)> matches,

@@ -45,6 +45,16 @@ void ExpectModal(const std::string& formName, std::function<bool(TCustomForm& fo
 // The expectations not used yet.
 int PendingModals();
 
+// While one lives, modal forms run the window system's own loop, as a person's do (a test then
+// answers them with posted messages); the test's driver comes back when it goes.
+class RealModalLoops {
+public:
+    RealModalLoops();
+    ~RealModalLoops();
+    RealModalLoops(const RealModalLoops&) = delete;
+    RealModalLoops& operator=(const RealModalLoops&) = delete;
+};
+
 struct PoppedMenu {
     TPopupMenu* menu;
     std::string name;

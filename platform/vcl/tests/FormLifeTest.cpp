@@ -185,6 +185,26 @@ TEST(Forms, AModalDialogOpenedFromATimerTickInsideAnotherModalDialog)
     EXPECT_EQ(TfrmQuestion::Answer, 6);
 }
 
+TEST(Forms, WithoutADriverTheModalLoopHandlesMessagesUntilTheFormCloses)
+{
+    // The loop a person's modal forms run: here a posted message answers it.
+    auto* form = new TfrmQuestion(Application);
+    const auto life = form->LifeToken();
+    TfrmQuestion::Answer = 0;
+    int result = 0;
+    {
+        FormTest::RealModalLoops loops;
+        Application->Post(form->Handle(), [form] { form->cmdYes->Click(); });
+        result = form->ShowModal();
+    }
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(TfrmQuestion::Answer, 5);
+    // Released inside its own loop, freed once the loop is over.
+    EXPECT_FALSE(life.expired());
+    Application->ProcessMessages();
+    EXPECT_TRUE(life.expired());
+}
+
 TEST(Forms, ClosingTheMainFormEndsTheProgramAndModalLoopsEndWithIt)
 {
     TForm* main = nullptr;
