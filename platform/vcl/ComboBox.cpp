@@ -5,11 +5,16 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "rtl/SysUtils.h"
 #include "vcl/Canvas.h"
 #include "vcl/qt/Convert.h"
+#include "vcl/qt/GraphicData.h"
 #include "vcl/qt/ItemStrings.h"
+#include "vcl/qt/OwnerDrawDelegate.h"
 #include "vcl/qt/Peer.h"
 #include "win/VirtualKeys.h"
 
@@ -24,6 +29,27 @@ public:
         owner_->DroppingDown();
         if (owner_->Destroying()) return;
         QComboBox::showPopup();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!owner_->OwnerDrawn()) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        // The box and its arrow as the style draws them; the chosen item as the owner draws it.
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        option.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect edit = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        TOwnerDrawState state = odComboBoxEdit;
+        if (hasFocus()) state.Include(odSelected).Include(odFocused);
+        if (!isEnabled()) state.Include(odDisabled);
+        owner_->PaintItem(&painter, FromQt(edit), currentIndex(), state);
     }
 
 private:
@@ -52,6 +78,25 @@ TCustomComboBox::TCustomComboBox(TComponent* owner)
     ControlPeer* raw = peer.get();
     QObject::connect(box, QOverload<int>::of(&QComboBox::activated), raw,
                      [this, raw](int index) { raw->Dispatch([this, index] { UserChose(index); }); });
+    box->view()->setItemDelegate(new OwnerDrawDelegate(
+        [this, box](QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
+            if (!OwnerDrawn()) {
+                // The plain look: the text on the list's colours.
+                const bool selected = option.state & QStyle::State_Selected;
+                painter.fillRect(option.rect, selected ? option.palette.highlight() : option.palette.base());
+                painter.setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+                painter.setFont(box->font());
+                painter.drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                 index.data(Qt::DisplayRole).toString());
+                return;
+            }
+            TOwnerDrawState state;
+            if (option.state & QStyle::State_Selected) state.Include(odSelected);
+            if (option.state & QStyle::State_HasFocus) state.Include(odFocused);
+            PaintItem(&painter, FromQt(option.rect), index.row(), state);
+        },
+        [this, box](const QModelIndex&) { return OwnerDrawn() ? itemHeight_ : box->fontMetrics().height() + 2; },
+        box->view()));
     AttachPeer(std::move(peer));
     items_->OnChanged = [this] { ItemsChanged(); };
     SetStyle(csDropDown);
@@ -237,6 +282,37 @@ void TCustomComboBox::UserChose(int index)
 }
 
 void TCustomComboBox::UserTyped() { Change(); }
+
+bool TCustomComboBox::OwnerDrawn() const { return style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable; }
+
+void TCustomComboBox::PaintItem(void* painterPointer, const TRect& rect, int index, TOwnerDrawState state)
+{
+    auto& painter = *static_cast<QPainter*>(painterPointer);
+    CanvasTarget target;
+    target.painter = &painter;
+    target.area = ToQt(rect);
+    CanvasTarget* previous = canvas_->Target();
+    canvas_->Bind(&target);
+    canvas_->SetFont(*Font());
+    if (state.Contains(odSelected)) {
+        canvas_->Brush()->SetColor(clHighlight);
+        canvas_->Font()->SetColor(clHighlightText);
+    } else {
+        canvas_->Brush()->SetColor(EffectiveColor());
+    }
+    Peer()->Dispatch([&] { DrawItem(index, rect, state); });
+    canvas_->Bind(previous);
+}
+
+void TCustomComboBox::DrawItem(int index, TRect rect, TOwnerDrawState state)
+{
+    if (OnDrawItem) {
+        OnDrawItem(this, index, rect, state);
+        return;
+    }
+    canvas_->FillRect(rect);
+    if (index >= 0 && index < items_->Count()) canvas_->TextOut(rect.Left + 2, rect.Top, items_->Get(index));
+}
 
 void TCustomComboBox::DroppingDown()
 {

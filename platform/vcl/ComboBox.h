@@ -2,6 +2,8 @@
 // without (csDropDownList, where Text is the chosen item's). Assigning ItemIndex or Text runs no
 // event; typing into the edit box runs OnChange; choosing an item from the list sets the text and
 // runs OnClick and then OnChange. OnDropDown runs before the list opens, so it may fill the items.
+// Owner-drawn combo boxes (csOwnerDrawFixed) draw each item ItemHeight high in OnDrawItem through
+// Canvas, the chosen one in the box too (its state then holds odComboBoxEdit).
 #pragma once
 
 #include <memory>
@@ -50,6 +52,8 @@ public:
     TDrawItemEvent OnDrawItem;
 
     // For the form layer.
+    bool OwnerDrawn() const;
+    void PaintItem(void* painter, const TRect& rect, int index, TOwnerDrawState state);
     void UserChose(int index);
     void UserTyped();
     void DroppingDown();
@@ -58,6 +62,8 @@ protected:
     explicit TCustomComboBox(TComponent* owner);
     virtual void Change();
     virtual void DropDown();
+    // Draws one item: OnDrawItem for owner-drawn boxes, the text otherwise.
+    virtual void DrawItem(int index, TRect rect, TOwnerDrawState state);
     std::string GetText() const override;
     void SetTextValue(const std::string& text) override;
     bool WantsChars() const override { return true; }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "vcl/Application.h"
+#include "vcl/Canvas.h"
 #include "vcl/CheckBox.h"
 #include "vcl/ComboBox.h"
 #include "vcl/Edit.h"
@@ -129,6 +130,26 @@ TEST_F(EventRules, AListStyleComboStartsWithNothingChosenAndItsTextIsTheItem)
     combo->SetText("green");
     EXPECT_EQ(combo->ItemIndex(), 1);
     EXPECT_EQ(combo->Text(), "Green");
+}
+
+TEST_F(EventRules, AnOwnerDrawnComboDrawsItsChosenItemInTheBox)
+{
+    form->Show();
+    auto* combo = Make<TComboBox>();
+    combo->SetStyle(csOwnerDrawFixed);
+    combo->SetItemHeight(18);
+    combo->Items()->Add("Red");
+    combo->Items()->Add("Lime");
+    std::vector<TOwnerDrawState> states;
+    combo->OnDrawItem = [&](TWinControl*, int index, TRect rect, TOwnerDrawState state) {
+        states.push_back(state);
+        combo->Canvas()->Brush()->SetColor(index == 0 ? clRed : clLime);
+        combo->Canvas()->FillRect(rect);
+    };
+    combo->SetItemIndex(1);
+    EXPECT_EQ(FormTest::PixelAt(*combo, 10, combo->Height() / 2), clLime);
+    ASSERT_FALSE(states.empty());
+    EXPECT_TRUE(states.back().Contains(odComboBoxEdit));
 }
 
 TEST_F(EventRules, SortedItemsAnswerThePlaceTheyTook)
