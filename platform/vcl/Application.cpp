@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QToolTip>
 
+#include <atomic>
 #include <deque>
+#include <mutex>
 
 #include "rtl/Clock.h"
 #include "rtl/Exceptions.h"
@@ -29,10 +31,35 @@ struct Posted {
     std::function<void()> work;
 };
 
+// The queue is filled from any thread (a worker hands its results to the user interface thread
+// this way) and emptied on the user interface thread only.
+std::mutex queueMutex;
+
 std::deque<Posted>& Queue()
 {
     static std::deque<Posted> queue;
     return queue;
+}
+
+bool QueueEmpty()
+{
+    std::lock_guard lock(queueMutex);
+    return Queue().empty();
+}
+
+std::size_t QueueSize()
+{
+    std::lock_guard lock(queueMutex);
+    return Queue().size();
+}
+
+bool TakeFront(Posted& posted)
+{
+    std::lock_guard lock(queueMutex);
+    if (Queue().empty()) return false;
+    posted = std::move(Queue().front());
+    Queue().pop_front();
+    return true;
 }
 
 // Wakes the window system's loop when work is posted while a person's loop waits.
@@ -42,22 +69,24 @@ public:
     {
         if (event->type() != QEvent::User) return QObject::event(event);
         pending = false;
-        while (!Queue().empty()) {
-            Posted posted = std::move(Queue().front());
-            Queue().pop_front();
+        Posted posted;
+        while (TakeFront(posted)) {
             if (posted.window && !TWinControl::FromHandle(posted.window)) continue;
             Application->RunGuarded(posted.work);
         }
         return true;
     }
-    bool pending = false;
+    std::atomic<bool> pending = false;
 };
 
 Waker& TheWaker()
 {
     static Waker* waker = [] {
         EnsureQtApplication();
-        return new Waker;
+        auto* made = new Waker;
+        // Its events are handled where the windows live, whichever thread posted first.
+        made->moveToThread(QCoreApplication::instance()->thread());
+        return made;
     }();
     return *waker;
 }
@@ -66,8 +95,7 @@ void Wake()
 {
     if (Clock::IsTestClock()) return;
     Waker& waker = TheWaker();
-    if (waker.pending) return;
-    waker.pending = true;
+    if (waker.pending.exchange(true)) return;
     QCoreApplication::postEvent(&waker, new QEvent(QEvent::User));
 }
 
@@ -94,20 +122,22 @@ std::string TApplication::ExeName() const { return ProgramFolder() + ProgramName
 
 void TApplication::Post(HWND window, std::function<void()> work)
 {
-    Queue().push_back({window, std::move(work)});
+    {
+        std::lock_guard lock(queueMutex);
+        Queue().push_back({window, std::move(work)});
+    }
     Wake();
 }
 
-bool TApplication::MessagesWaiting() const { return !Queue().empty(); }
+bool TApplication::MessagesWaiting() const { return !QueueEmpty(); }
 
 bool TApplication::DispatchWaiting()
 {
     // What was waiting when this turn began; work posted meanwhile waits for the next turn.
-    std::size_t count = Queue().size();
+    std::size_t count = QueueSize();
     bool any = false;
-    while (count-- > 0 && !Queue().empty()) {
-        Posted posted = std::move(Queue().front());
-        Queue().pop_front();
+    Posted posted;
+    while (count-- > 0 && TakeFront(posted)) {
         if (posted.window && !TWinControl::FromHandle(posted.window)) continue;
         any = true;
         RunGuarded(posted.work);
@@ -123,17 +153,15 @@ void TApplication::ProcessMessages()
     for (int turn = 0; turn < 10000; ++turn) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         bool progressed = DispatchWaiting();
-        if (Queue().empty()) progressed = TTimer::DispatchDue() || progressed;
-        if (!progressed && Queue().empty()) break;
+        if (QueueEmpty()) progressed = TTimer::DispatchDue() || progressed;
+        if (!progressed && QueueEmpty()) break;
     }
 }
 
 void TApplication::HandleMessage()
 {
     EnsureQtApplication();
-    if (!Queue().empty()) {
-        Posted posted = std::move(Queue().front());
-        Queue().pop_front();
+    if (Posted posted; TakeFront(posted)) {
         if (!posted.window || TWinControl::FromHandle(posted.window)) RunGuarded(posted.work);
         return;
     }
@@ -143,7 +171,7 @@ void TApplication::HandleMessage()
         return;
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (Queue().empty()) TTimer::DispatchDue();
+    if (QueueEmpty()) TTimer::DispatchDue();
 }
 
 void TApplication::Run()
@@ -153,9 +181,9 @@ void TApplication::Run()
     if (Clock::IsTestClock()) {
         // Under a test clock nothing happens unless the test moves time on: run what there is.
         while (!terminated_ && mainForm_) {
-            const bool waiting = !Queue().empty();
+            const bool waiting = !QueueEmpty();
             ProcessMessages();
-            if (!waiting && Queue().empty()) break;
+            if (!waiting && QueueEmpty()) break;
         }
         return;
     }
@@ -172,7 +200,10 @@ void TApplication::Reset()
 {
     terminated_ = false;
     mainForm_ = nullptr;
-    Queue().clear();
+    {
+        std::lock_guard lock(queueMutex);
+        Queue().clear();
+    }
     OnException = nullptr;
     title_.clear();
     helpFile_.clear();

@@ -77,8 +77,9 @@ public:
     void HandleException(const std::exception& error);
     std::function<void(TObject* Sender, const std::exception& E)> OnException;
 
-    // For the form layer: deferred work in the message queue. `window` (when given) must still be
-    // there when the work's turn comes, else the work is dropped.
+    // Deferred work in the message queue, from any thread; it runs on the user interface thread.
+    // `window` (when given) must still be there when the work's turn comes, else the work is
+    // dropped.
     void Post(HWND window, std::function<void()> work);
     // Whether messages are waiting.
     bool MessagesWaiting() const;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 
 #include "rtl/SysUtils.h"
@@ -29,6 +30,9 @@ std::unordered_map<HWND, TWinControl*>& Handles()
     return handles;
 }
 
+// Other threads ask whether a handle names a window (PostMessage); only the user interface thread
+// makes and frees windows.
+std::mutex handlesMutex;
 std::uintptr_t nextHandle = 0x10000;
 
 }  // namespace
@@ -419,6 +423,7 @@ void TControl::DoContextPopup(TPoint mousePos, bool& handled)
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner)
 {
+    std::lock_guard lock(handlesMutex);
     handle_ = reinterpret_cast<HWND>(nextHandle++);
     Handles()[handle_] = this;
 }
@@ -426,7 +431,10 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner)
 TWinControl::~TWinControl()
 {
     MarkDestroying();
-    Handles().erase(handle_);
+    {
+        std::lock_guard lock(handlesMutex);
+        Handles().erase(handle_);
+    }
     TCustomForm::ControlDestroyed(this);
     // As in the original, a windowed control takes its child controls with it, whoever owns them.
     while (!controls_.empty()) {
@@ -438,6 +446,7 @@ TWinControl::~TWinControl()
 
 TWinControl* TWinControl::FromHandle(HWND handle)
 {
+    std::lock_guard lock(handlesMutex);
     const auto found = Handles().find(handle);
     return found == Handles().end() ? nullptr : found->second;
 }

@@ -1,8 +1,9 @@
 // Window messages of the form layer: a form or control posts a message to a window handle and
 // handles it in its WndProc. Posted messages wait in the application's queue and run when messages
 // are next handled (Application->ProcessMessages, a modal loop, the main loop), in the order they
-// were posted; a message to a window that has been freed meanwhile is dropped. The program's own
-// numbers start at WM_USER; 2025 is the one forms post to themselves from their show handler.
+// were posted; a message to a window that has been freed meanwhile is dropped. Any thread may post;
+// the message runs on the user interface thread. The program's own numbers start at WM_USER; 2025
+// is the one forms post to themselves from their show handler.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "rtl/SysUtils.h"
 #include "vcl/Application.h"
 #include "vcl/Button.h"
@@ -133,6 +135,24 @@ TEST(Forms, ShowRunsOnShowAndAMessagePostedThereRunsAfterIt)
     form->order.push_back("caller goes on");
     Application->ProcessMessages();
     EXPECT_EQ(form->order, (std::vector<std::string>{"show begins", "show ends", "caller goes on", "after show"}));
+}
+
+TEST(Forms, MessagesPostedFromAnotherThreadRunOnTheWindowsThread)
+{
+    auto* form = new TForm(Application);
+    const HWND handle = form->Handle();
+    const std::thread::id windows = std::this_thread::get_id();
+    int handled = 0;
+    std::thread worker([&] {
+        for (int i = 0; i < 50; ++i)
+            Application->Post(handle, [&] {
+                EXPECT_EQ(std::this_thread::get_id(), windows);
+                ++handled;
+            });
+    });
+    worker.join();
+    Application->ProcessMessages();
+    EXPECT_EQ(handled, 50);
 }
 
 TEST(Forms, AMessageToAFreedFormIsDropped)

@@ -75,6 +75,26 @@ TEST_F(Timers, AFreedTimerNeverTicksAgain)
     EXPECT_EQ(ticks, 0);
 }
 
+TEST(RealTimers, OnTheSystemClockATimerTicksInsideAPersonsModalLoop)
+{
+    // A person's program: real time, the window system's loop. The timer closes the dialog.
+    Clock::UseSystemClock();
+    auto* form = new TForm(Application);
+    auto* timer = new TTimer(form);
+    timer->SetInterval(30);
+    int ticks = 0;
+    timer->OnTimer = [&](TObject*) {
+        if (++ticks == 2) form->Close();
+    };
+    int result = 0;
+    {
+        FormTest::RealModalLoops loops;
+        result = form->ShowModal();
+    }
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST_F(Timers, DelayLikeSleepsMoveTheClockWithoutTicking)
 {
     Clock::Sleep(31000);
