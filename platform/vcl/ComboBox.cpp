@@ -287,21 +287,8 @@ bool TCustomComboBox::OwnerDrawn() const { return style_ == csOwnerDrawFixed || 
 
 void TCustomComboBox::PaintItem(void* painterPointer, const TRect& rect, int index, TOwnerDrawState state)
 {
-    auto& painter = *static_cast<QPainter*>(painterPointer);
-    CanvasTarget target;
-    target.painter = &painter;
-    target.area = ToQt(rect);
-    CanvasTarget* previous = canvas_->Target();
-    canvas_->Bind(&target);
-    canvas_->SetFont(*Font());
-    if (state.Contains(odSelected)) {
-        canvas_->Brush()->SetColor(clHighlight);
-        canvas_->Font()->SetColor(clHighlightText);
-    } else {
-        canvas_->Brush()->SetColor(EffectiveColor());
-    }
-    Peer()->Dispatch([&] { DrawItem(index, rect, state); });
-    canvas_->Bind(previous);
+    DrawOwnerItem(*canvas_, *static_cast<QPainter*>(painterPointer), rect, *Font(), EffectiveColor(), state,
+                  [&] { Peer()->Dispatch([&] { DrawItem(index, rect, state); }); });
 }
 
 void TCustomComboBox::DrawItem(int index, TRect rect, TOwnerDrawState state)

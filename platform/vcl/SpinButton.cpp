@@ -1,11 +1,9 @@
 // TSpinButton: the upper half steps up, the lower half steps down.
 #include "vcl/SpinButton.h"
 
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 #include "vcl/Canvas.h"
+#include "vcl/qt/ArrowButtons.h"
 #include "vcl/qt/GraphicData.h"
 #include "vcl/qt/Peer.h"
 
@@ -44,19 +42,5 @@ void TSpinButton::Paint()
 {
     CanvasTarget* target = Canvas()->Target();
     if (!target || !target->painter) return;
-    QPainter& painter = *target->painter;
-    QWidget* widget = Peer()->Widget();
-    const int half = Height() / 2;
-    for (int part = 0; part < 2; ++part) {
-        QStyleOptionButton button;
-        button.rect = QRect(0, part * half, Width(), part == 0 ? half : Height() - half);
-        button.state = QStyle::State_Raised | (Enabled() ? QStyle::State_Enabled : QStyle::State_None);
-        widget->style()->drawControl(QStyle::CE_PushButtonBevel, &button, &painter, widget);
-        QStyleOption arrow;
-        arrow.rect = button.rect.adjusted(3, 2, -3, -2);
-        arrow.state = button.state;
-        arrow.palette = widget->palette();
-        widget->style()->drawPrimitive(part == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &arrow,
-                                       &painter, widget);
-    }
+    PaintArrowButtons(*target->painter, Peer()->Widget(), Width(), Height(), true, Enabled());
 }

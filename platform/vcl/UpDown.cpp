@@ -1,13 +1,11 @@
 // TUpDown: the arrows step a number kept in the associated edit box.
 #include "vcl/UpDown.h"
 
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 #include "rtl/FormatSettings.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Canvas.h"
+#include "vcl/qt/ArrowButtons.h"
 #include "vcl/qt/GraphicData.h"
 #include "vcl/qt/Peer.h"
 
@@ -92,22 +90,5 @@ void TUpDown::Paint()
 {
     CanvasTarget* target = Canvas()->Target();
     if (!target || !target->painter) return;
-    QPainter& painter = *target->painter;
-    QWidget* widget = Peer()->Widget();
-    const bool vertical = orientation_ == udVertical;
-    for (int part = 0; part < 2; ++part) {
-        QStyleOptionButton button;
-        button.rect = vertical ? QRect(0, part * (Height() / 2), Width(), part == 0 ? Height() / 2 : Height() - Height() / 2)
-                               : QRect(part * (Width() / 2), 0, part == 0 ? Width() / 2 : Width() - Width() / 2, Height());
-        button.state = QStyle::State_Raised | (Enabled() ? QStyle::State_Enabled : QStyle::State_None);
-        widget->style()->drawControl(QStyle::CE_PushButtonBevel, &button, &painter, widget);
-        QStyleOption arrow;
-        arrow.rect = button.rect.adjusted(3, 2, -3, -2);
-        arrow.state = button.state;
-        arrow.palette = widget->palette();
-        const QStyle::PrimitiveElement element =
-            vertical ? (part == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown)
-                     : (part == 0 ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight);
-        widget->style()->drawPrimitive(element, &arrow, &painter, widget);
-    }
+    PaintArrowButtons(*target->painter, Peer()->Widget(), Width(), Height(), orientation_ == udVertical, Enabled());
 }

@@ -33,7 +33,7 @@ public:
     // Takes the widget (and deletes it with the peer). Installs the event routing on it.
     void Attach(QWidget* widget);
     // Routes the events of a part of the widget (the edit of a combo box, a scroll area's
-    // viewport) into the same control; `offset` is where the part's origin lies in the control.
+    // viewport) into the same control.
     void AddPart(QWidget* part);
 
     TControl* Control() const { return control_; }

@@ -26,6 +26,15 @@
 #include "vcl/ToolBar.h"
 #include "vcl/ToolButton.h"
 #include "vcl/TreeView.h"
+#include "vcl/Bevel.h"
+#include "vcl/CheckListBox.h"
+#include "vcl/FlatButton.h"
+#include "vcl/ListView.h"
+#include "vcl/MonthCalendar.h"
+#include "vcl/SpinEdit.h"
+#include "vcl/TrackBar.h"
+#include "vcl/UpDown.h"
+#include "rtl/DateTime.h"
 #include "vcl/testing/FormTesting.h"
 
 namespace {
@@ -185,6 +194,66 @@ TEST(Pictures, AFormOfManyKindsOfControlsDrawsThemAll)
     const TRect cell = grid->CellRect(2, 1);
     EXPECT_EQ(FormTest::PixelAt(*grid, cell.Right - 2, cell.Bottom - 2), ColorToRGB(clHighlight));
     EXPECT_EQ(status->Top() + status->Height(), form->ClientHeight());
+}
+
+TEST(Pictures, ASecondFormOfControlsDrawsThemAll)
+{
+    auto* form = new TForm(Application);
+    form->SetCaption("Sampler Two");
+    form->SetBorderStyle(bsDialog);
+    form->SetBounds(0, 0, 600, 420);
+    auto* calendar = new TMonthCalendar(form);
+    calendar->SetParent(form);
+    calendar->SetBounds(8, 8, 220, 160);
+    calendar->SetFirstDayOfWeek(dowMonday);
+    calendar->SetDate(EncodeDate(2026, 1, 5));
+    auto* checks = new TCheckListBox(form);
+    checks->SetParent(form);
+    checks->SetBounds(240, 8, 150, 80);
+    checks->Items()->Add("Private");
+    checks->Items()->Add("Public");
+    checks->SetChecked(0, true);
+    auto* spin = new TSpinEdit(form);
+    spin->SetParent(form);
+    spin->SetBounds(240, 100, 80, 22);
+    spin->SetValue(30);
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(240, 130, 50, 21);
+    auto* arrows = new TUpDown(form);
+    arrows->SetParent(form);
+    arrows->SetAssociate(edit);
+    arrows->SetPosition(5);
+    auto* track = new TTrackBar(form);
+    track->SetParent(form);
+    track->SetBounds(240, 160, 150, 30);
+    track->SetMax(50);
+    track->SetPosition(25);
+    auto* view = new TListView(form);
+    view->SetParent(form);
+    view->SetBounds(8, 180, 380, 140);
+    view->SetViewStyle(vsReport);
+    view->Columns()->Add()->SetCaption("Program");
+    view->Columns()->Items(0)->SetWidth(150);
+    view->Columns()->Add()->SetCaption("Path");
+    view->Columns()->Items(1)->SetWidth(200);
+    TListItem* item = view->Items()->Add();
+    item->SetCaption("Calculator");
+    item->SubItems()->Add("/usr/bin/galculator");
+    auto* bevel = new TBevel(form);
+    bevel->SetParent(form);
+    bevel->SetBounds(8, 330, 570, 2);
+    bevel->SetShape(bsTopLine);
+    auto* flat = new TFlatButton(form);
+    flat->SetParent(form);
+    flat->SetBounds(400, 340, 73, 25);
+    flat->SetCaption("&Ok");
+    flat->SetColor(14606046);
+    form->Show();
+    const std::string file = TestWorld::Path("sampler2.png");
+    FormTest::SavePicture(*form, file);
+    EXPECT_GT(TestWorld::ReadFile(file).size(), 5000u);
+    EXPECT_EQ(edit->Text(), "5");
 }
 
 }  // namespace
