@@ -1,10 +1,11 @@
 // The shadowed card panels as they are drawn: where face, edge, shadow and corners fall for the
 // gaps and offsets the forms use, that the panel's own controls stay in front, and that the corners
-// follow the colour of what lies behind.
+// follow the colour of what lies behind; and the hint list's hints over the row under the mouse.
 #include <gtest/gtest.h>
 
 #include "FoundationTest.h"
 #include "foundation/DSPanel.h"
+#include "foundation/HintList.h"
 #include "foundation/ShadowPanel.h"
 #include "testing/TestWorld.h"
 #include "vcl/Application.h"
@@ -186,6 +187,52 @@ TEST_F(PanelsTest, TheCardsAsTheFormsShowThem)
     panel->SetCaption("Mins");
     form->Show();
     FormTest::SavePicture(*form, TestWorld::Path("Cards.png"));
+}
+
+// The hint list as the form layer asks it when a hint is about to show.
+class TTestHintList : public THintList {
+public:
+    using THintList::THintList;
+    THintInfo HintAt(int x, int y)
+    {
+        THintInfo info;
+        info.HintControl = this;
+        info.CursorPos = Point(x, y);
+        HintShow(info);
+        return info;
+    }
+    using THintList::MouseMove;
+};
+
+TEST_F(PanelsTest, AHintListShowsTheRowUnderTheMouseOverTheRowItself)
+{
+    TForm* form = MakeForm(clBtnFace);
+    auto* list = new TTestHintList(form);
+    list->SetParent(form);
+    list->SetBounds(10, 10, 60, 120);
+    list->SetShowHint(true);
+    for (const char* item : {"09:00 Board meeting with the auditors", "11:30 Lunch", "14:00 Call the bank"})
+        list->Items()->Add(item);
+    EXPECT_EQ(list->HintColor(), clWhite);
+    list->SetHintColor(clYellow);
+    form->Show();
+    const int height = list->ItemHeight();
+
+    const THintInfo last = list->HintAt(5, 2 * height + 3);
+    EXPECT_EQ(last.HintStr, "14:00 Call the bank");
+    EXPECT_EQ(last.HintColor, clYellow);
+    EXPECT_EQ(last.HintPos, list->ClientToScreen(Point(0, 2 * height - 2)));
+    // Below the last row of the half-empty list no hint shows.
+    EXPECT_EQ(list->HintAt(5, 3 * height + 2).HintStr, "");
+    // Moving within the row keeps the hint; onto another row lets the next hint show that one.
+    list->MouseMove({}, 5, 2 * height + 5);
+    list->MouseMove({}, 5, 2);
+    EXPECT_EQ(list->HintAt(5, 2).HintStr, "09:00 Board meeting with the auditors");
+
+    // Rows count from the first one shown.
+    for (int i = 0; i < 20; ++i) list->Items()->Add("Item " + std::to_string(i));
+    list->SetTopIndex(5);
+    EXPECT_EQ(list->HintAt(5, 1).HintStr, list->Items()->Strings(list->TopIndex()));
 }
 
 }  // namespace
