@@ -1,7 +1,8 @@
 // The exceptions of the run-time library. The contact manager's layers raise these, as its run time
 // did, and its forms catch them by kind: conversions of user text raise EConvertError, the database
 // layer raises EDatabaseError, string lists EStringListError, files that cannot be read or written
-// EFOpenError and EFCreateError, and Abort() ends an operation silently with EAbort.
+// EFOpenError and EFCreateError, other failing file-system calls EInOutError, and Abort() ends an
+// operation silently with EAbort.
 #pragma once
 
 #include <exception>
@@ -55,6 +56,13 @@ public:
 class EFCreateError : public EStreamError {
 public:
     using EStreamError::EStreamError;
+};
+
+// A file-system call that failed (a folder that cannot be made or removed, a file that cannot be
+// deleted); the text is the system's message for the error.
+class EInOutError : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // The "silent" exception: it unwinds an operation without a message being shown.

@@ -30,12 +30,13 @@ std::shared_ptr<RecordingShell> shell;
 std::shared_ptr<RecordingSounds> sounds;
 
 // Variables a test may change for itself (the program's PATH, where the program folder and the
-// drives are); each test ends by putting back what the program started with.
+// drives are, the desktop's session bus); each test ends by putting back what the program started
+// with.
 std::vector<std::pair<std::string, std::optional<std::string>>> startingEnvironment;
 
 void RememberEnvironment()
 {
-    std::vector<std::string> names{"PATH", "DISC_PROGRAM_FOLDER"};
+    std::vector<std::string> names{"PATH", "DISC_PROGRAM_FOLDER", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"};
     for (char drive = 'A'; drive <= 'Z'; ++drive) names.push_back(std::string("DISC_DRIVE_") + drive);
     for (const std::string& name : names) {
         const char* value = std::getenv(name.c_str());
@@ -75,13 +76,17 @@ class FreshWorld : public testing::EmptyTestEventListener {
             std::abort();
         }
         folder = pattern + "/";
-        for (const char* sub : {"registry", "user", "home", "tmp"}) fs::create_directories(folder + sub);
+        for (const char* sub : {"registry", "user", "home", "tmp", "run"}) fs::create_directories(folder + sub);
+        fs::permissions(folder + "run", fs::perms::owner_all);
         setenv("DISC_REGISTRY_ROOT", (folder + "registry").c_str(), 1);
         setenv("DISC_USER_FOLDER", (folder + "user").c_str(), 1);
         setenv("HOME", (folder + "home").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (folder + "home/.config").c_str(), 1);
         setenv("XDG_DATA_HOME", (folder + "home/.local/share").c_str(), 1);
         setenv("TMPDIR", (folder + "tmp").c_str(), 1);
+        // No session bus of the desktop: nothing a test does asks the person's screen saver.
+        setenv("XDG_RUNTIME_DIR", (folder + "run").c_str(), 1);
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
         FormatSettings = TFormatSettings{};
         Clock::UseTestClock(TestStart);
         shell = std::make_shared<RecordingShell>();

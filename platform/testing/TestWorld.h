@@ -1,7 +1,7 @@
 // The world each test runs in: a fresh folder of its own (registry root, user folder, data, temporary
 // files all below it), the format settings at their defaults, a test clock standing at
-// Monday 5 January 2026, 09:00, and a recording shell and sound player in place of the desktop's,
-// so that no test starts a program or makes a sound. The test main sets it up before every test
+// Monday 5 January 2026, 09:00, a recording shell and sound player in place of the desktop's, and
+// no session bus, so that no test starts a program, makes a sound or asks the desktop anything. The test main sets it up before every test
 // and removes it after.
 #pragma once
 
