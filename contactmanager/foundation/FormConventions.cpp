@@ -7,6 +7,7 @@
 #include "foundation/Globals.h"
 #include "foundation/MessageBox.h"
 #include "foundation/ShadowPanel.h"
+#include "bde/controls/DBGrid.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
@@ -18,9 +19,12 @@
 #include "vcl/Label.h"
 #include "vcl/ListBox.h"
 #include "vcl/Memo.h"
+#include "vcl/MonthCalendar.h"
 #include "vcl/RadioButton.h"
 #include "vcl/Screen.h"
+#include "vcl/SpinEdit.h"
 #include "vcl/StringGrid.h"
+#include "vcl/TreeView.h"
 
 namespace {
 
@@ -89,9 +93,8 @@ void StyleForm(TCustomForm* form)
     if (TCustomForm* main = Application->MainForm())
         smallButtons = dynamic_cast<TCustomImageList*>(main->FindComponent("imgSmallButtons"));
 
-    // By class; a component may take several of these. Controls still to come to the form layer
-    // (spin edits, rich edits, data grids, tree views, HTML lists, calendars) join their lines
-    // here when they arrive.
+    // By class; a component may take several of these. (Rich edits are memos, look-up combo boxes
+    // combo boxes.)
     for (int i = 0; i < form->ComponentCount(); ++i) {
         TComponent* component = form->Components(i);
         if (auto* bitButton = dynamic_cast<TBitBtn*>(component)) {
@@ -110,9 +113,12 @@ void StyleForm(TCustomForm* form)
         if (auto* memo = dynamic_cast<TCustomMemo*>(component)) {
             if (!memo->ReadOnly()) memo->SetColor(EntryColour);
         }
-        if (auto* combo = dynamic_cast<TCustomComboBox*>(component)) combo->SetColor(EntryColour);
-        if (auto* grid = dynamic_cast<TStringGrid*>(component)) grid->SetColor(DisplayColour);
-        if (auto* list = dynamic_cast<TListBox*>(component)) list->SetColor(DisplayColour);
+        if (dynamic_cast<TSpinEdit*>(component) || dynamic_cast<TCustomComboBox*>(component))
+            static_cast<TControl*>(component)->SetColor(EntryColour);
+        if (dynamic_cast<TDBGrid*>(component) || dynamic_cast<TStringGrid*>(component) ||
+            dynamic_cast<TTreeView*>(component) || dynamic_cast<TListBox*>(component) ||
+            dynamic_cast<TMonthCalendar*>(component))
+            static_cast<TControl*>(component)->SetColor(DisplayColour);
         if (auto* check = dynamic_cast<TCheckBox*>(component)) {
             if (auto* onPanel = dynamic_cast<tShadowPanel*>(check->Parent())) check->SetColor(onPanel->ForeColour());
         }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FoundationTest.h"
+#include "bde/controls/DBGrid.h"
 #include "foundation/DSPanel.h"
 #include "foundation/FormConventions.h"
 #include "foundation/ShadowPanel.h"
@@ -24,10 +25,14 @@
 #include "vcl/Label.h"
 #include "vcl/ListBox.h"
 #include "vcl/Memo.h"
+#include "vcl/MonthCalendar.h"
 #include "vcl/Panel.h"
 #include "vcl/RadioButton.h"
+#include "vcl/RichEdit.h"
 #include "vcl/Screen.h"
+#include "vcl/SpinEdit.h"
 #include "vcl/StringGrid.h"
+#include "vcl/TreeView.h"
 #include "vcl/testing/FormTesting.h"
 
 namespace {
@@ -236,6 +241,11 @@ TEST_F(FormConventionsTest, StyleFormColoursByClassAndTag)
     taggedEdit->SetColor(clAqua);
     auto* list = Make<TListBox>(form_, "lstItems");
     auto* grid = Make<TStringGrid>(form_, "grdItems");
+    auto* dataGrid = Make<TDBGrid>(form_, "dbgItems");
+    auto* tree = Make<TTreeView>(form_, "tvwAddresses");
+    auto* calendar = Make<TMonthCalendar>(form_, "mntDay");
+    auto* spin = Make<TSpinEdit>(form_, "spnCount");
+    auto* richEdit = Make<TRichEdit>(form_, "rchNotes");
     auto* loose = Make<TCheckBox>(form_, "chkLoose");
     loose->SetColor(clTeal);
     auto* glyphed = Make<TBitBtn>(form_, "cmdGlyph");
@@ -255,8 +265,10 @@ TEST_F(FormConventionsTest, StyleFormColoursByClassAndTag)
     EXPECT_EQ(taggedEdit->Color(), clAqua);
     EXPECT_EQ(form_->memNotes->Color(), EntryColour);
     EXPECT_EQ(form_->cboType->Color(), EntryColour);
-    EXPECT_EQ(list->Color(), DisplayColour);
-    EXPECT_EQ(grid->Color(), DisplayColour);
+    EXPECT_EQ(spin->Color(), EntryColour);
+    EXPECT_EQ(richEdit->Color(), EntryColour);
+    for (TControl* display : std::initializer_list<TControl*>{list, grid, dataGrid, tree, calendar})
+        EXPECT_EQ(display->Color(), DisplayColour) << display->Name();
     EXPECT_EQ(form_->chkPrivate->Color(), PanelColour2);  // on the card: its face
     EXPECT_EQ(loose->Color(), clTeal);
     EXPECT_EQ(form_->cmdOK->Font()->Name(), "Comic Sans MS");

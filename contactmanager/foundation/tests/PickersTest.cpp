@@ -214,7 +214,16 @@ TEST_F(PickersTest, TheChosenDateIsWrittenInTheProgramsFormat)
         });
         EXPECT_EQ(txtStart->Text(), monthFirst ? "03/09/2001" : "09/03/2001");
         EXPECT_EQ(lblStart->Font()->Color(), clWindowText);
+        EXPECT_EQ(form_->ActiveControl(), txtStart);
     }
+    // A hidden placeholder box ("Dummy" in its name) is filled but does not take the focus.
+    auto* other = new TEdit(form_);
+    other->SetParent(form_);
+    txtStart->SetName("txtDummyStart");
+    other->SetFocus();
+    Pick<TfrmCalendar>("frmCalendar", [](TfrmCalendar& picker) { FormTest::Click(*picker.cmdSelect); });
+    EXPECT_EQ(txtStart->Text(), "03/09/2001");
+    EXPECT_EQ(form_->ActiveControl(), other);
 }
 
 TEST_F(PickersTest, TheCalendarAsItShows)
