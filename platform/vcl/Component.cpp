@@ -132,8 +132,11 @@ void TComponent::FreeNotification(TComponent* component)
         component->freeNotifies_.push_back(this);
 }
 
+// Both sides forget each other, as FreeNotification tied both: a component that let go of
+// another must neither be told of its end nor tell it of its own.
 void TComponent::RemoveFreeNotification(TComponent* component)
 {
-    const auto found = std::find(freeNotifies_.begin(), freeNotifies_.end(), component);
-    if (found != freeNotifies_.end()) freeNotifies_.erase(found);
+    if (!component) return;
+    std::erase(freeNotifies_, component);
+    std::erase(component->freeNotifies_, this);
 }

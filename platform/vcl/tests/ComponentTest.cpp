@@ -56,6 +56,53 @@ TEST(Components, OwnerFreesWhatItOwnsAndAFreedComponentLeavesItsOwner)
     EXPECT_TRUE(life.expired());
 }
 
+// A component that refers to another asks to be told of its end, and lets go of it again.
+class Watcher : public TComponent {
+public:
+    explicit Watcher(TComponent* owner) : TComponent(owner) {}
+    void Watch(TComponent* other)
+    {
+        if (watched) RemoveFreeNotification(watched);
+        watched = other;
+        if (watched) watched->FreeNotification(this);
+    }
+    TComponent* watched = nullptr;
+    int told = 0;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override
+    {
+        TComponent::Notification(component, operation);
+        if (operation == opRemove && component == watched) {
+            watched = nullptr;
+            ++told;
+        }
+    }
+};
+
+TEST(Components, AFreeNotificationIsGivenOnceAndForgottenOnBothSides)
+{
+    TComponent owner(nullptr);
+    auto* watcher = new Watcher(&owner);
+    auto* first = new TComponent(&owner);
+    auto* second = new TComponent(&owner);
+    watcher->Watch(first);
+    delete first;
+    EXPECT_EQ(watcher->told, 1);
+    EXPECT_EQ(watcher->watched, nullptr);
+
+    // Let go of, the component is neither told of the other's end nor tells the other of its own.
+    watcher->Watch(second);
+    watcher->Watch(nullptr);
+    delete second;
+    EXPECT_EQ(watcher->told, 1);
+    auto* third = new TComponent(&owner);
+    watcher->Watch(third);
+    watcher->Watch(nullptr);
+    delete watcher;
+    delete third;
+}
+
 TEST(Components, ParentFreesItsControlsWhoeverOwnsThem)
 {
     auto* form = new TForm(Application);
