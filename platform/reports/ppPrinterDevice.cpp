@@ -24,11 +24,21 @@ QPageSize PageSizeOf(const TppPrinterSetup& setup)
                      QPageSize::ExactMatch);
 }
 
-// The shared printer on the report's paper for the time of one job.
+// The shared printer on the report's paper, with its title, orientation and copies, for the time
+// of one job.
 class PaperForJob {
 public:
-    explicit PaperForJob(const TppPrinterSetup& setup) : device_(SharedQPrinter()), saved_(device_.pageLayout())
+    PaperForJob(TPrinter& printer, const TppPrinterSetup& setup)
+        : printer_(printer),
+          device_(SharedQPrinter()),
+          saved_(device_.pageLayout()),
+          savedTitle_(printer.Title()),
+          savedOrientation_(printer.Orientation()),
+          savedCopies_(printer.Copies())
     {
+        printer.SetTitle(setup.DocumentName);
+        printer.SetOrientation(setup.Orientation());
+        printer.SetCopies(setup.Copies);
         savedFullPage_ = device_.fullPage();
         device_.setFullPage(true);
         device_.setPageLayout(QPageLayout(PageSizeOf(setup), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
@@ -38,15 +48,22 @@ public:
     {
         device_.setPageLayout(saved_);
         device_.setFullPage(savedFullPage_);
+        printer_.SetTitle(savedTitle_);
+        printer_.SetOrientation(savedOrientation_);
+        printer_.SetCopies(savedCopies_);
     }
     PaperForJob(const PaperForJob&) = delete;
     PaperForJob& operator=(const PaperForJob&) = delete;
     double PixelsPerMm() const { return device_.resolution() / MillimetresPerInch; }
 
 private:
+    TPrinter& printer_;
     QPrinter& device_;
     QPageLayout saved_;
     bool savedFullPage_ = false;
+    std::string savedTitle_;
+    TPrinterOrientation savedOrientation_;
+    int savedCopies_;
 };
 
 void SelectPrinter(TPrinter& printer, const std::string& name)
@@ -68,10 +85,7 @@ bool TppReport::PrintPages(int fromPage, int toPage, const std::function<bool(in
     if (printer.Printing()) throw EReportError("The printer is busy with another document");
 
     SelectPrinter(printer, printerSetup_.PrinterName);
-    printer.SetTitle(printerSetup_.DocumentName);
-    printer.SetOrientation(printerSetup_.Orientation());
-    printer.SetCopies(printerSetup_.Copies);
-    PaperForJob paper(printerSetup_);
+    PaperForJob paper(printer, printerSetup_);
     struct PrintingFlag {
         bool& flag;
         explicit PrintingFlag(bool& f) : flag(f) { flag = true; }

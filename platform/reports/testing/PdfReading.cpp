@@ -37,6 +37,20 @@ int PdfPageCount(const std::string& fileName)
     return -1;
 }
 
+std::string PdfPageSize(const std::string& fileName)
+{
+    std::istringstream lines(Output("pdfinfo " + Quoted(fileName) + " 2>/dev/null"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Page size:", 0) != 0) continue;
+        std::istringstream words(line.substr(10));
+        double width = 0, height = 0;
+        std::string by;
+        words >> width >> by >> height;
+        return std::to_string(static_cast<int>(width + 0.5)) + " x " + std::to_string(static_cast<int>(height + 0.5));
+    }
+    return {};
+}
+
 std::string PdfText(const std::string& fileName)
 {
     return Output("pdftotext -layout " + Quoted(fileName) + " - 2>/dev/null");
