@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <locale>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "bde/DBTables.h"
@@ -169,15 +171,16 @@ private:
         if (!attribute) return otherwise;
         const std::string text = Trim(attribute.value());
         double value = 0;
-        std::size_t used = 0;
-        try {
-            value = std::stod(text, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (text.empty() || used != text.size() || !std::isfinite(value))
-            Fail("\"" + std::string(name) + "\" is not a number: \"" + text + "\"", node);
+        if (!ReadNumber(text, value)) Fail("\"" + std::string(name) + "\" is not a number: \"" + text + "\"", node);
         return value;
+    }
+
+    // A decimal number with a point, whatever the locale, and nothing after it.
+    static bool ReadNumber(const std::string& text, double& value)
+    {
+        std::istringstream stream(text);
+        stream.imbue(std::locale::classic());
+        return !text.empty() && (stream >> value) && stream.eof() && std::isfinite(value);
     }
 
     int Integer(const pugi::xml_node& node, const char* name, int otherwise) const
@@ -298,13 +301,7 @@ private:
                 if (c == ' ' || c == ',') {
                     if (!word.empty()) {
                         double value = 0;
-                        std::size_t used = 0;
-                        try {
-                            value = std::stod(word, &used);
-                        } catch (const std::exception&) {
-                            used = 0;
-                        }
-                        if (used != word.size() || value < 0) Fail("\"margins\" holds \"" + word + "\"", root);
+                        if (!ReadNumber(word, value) || value < 0) Fail("\"margins\" holds \"" + word + "\"", root);
                         values.push_back(value);
                     }
                     word.clear();
