@@ -12,6 +12,7 @@
 #include "reports/ppViewer.h"
 #include "reports/testing/PdfReading.h"
 #include "rtl/SysUtils.h"
+#include "testing/TestWorld.h"
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Label.h"
@@ -98,7 +99,7 @@ TEST_F(PreviewTest, TheReportOpensOnItsFirstPageAt100PercentWithTheEnginesTexts)
         EXPECT_EQ(preview.ppViewer1->Width(), preview.panBack->Width() - 21);
         EXPECT_EQ(preview.ppViewer1->Height(), preview.panBack->Height() - 35);
         EXPECT_EQ(preview.lblStatus->Top(), preview.ppViewer1->Top() + preview.ppViewer1->Height() + 11);
-        FormTest::SavePicture(preview, "preview.png");
+        FormTest::SavePicture(preview, TestWorld::Path("preview.png"));
         ClickButton(preview, "cmdClose");
     });
 }
@@ -111,7 +112,7 @@ TEST_F(PreviewTest, ZoomButtonsAndTheZoomEditSetTheZoomInForce)
         EXPECT_TRUE(preview.spbPreviewWhole->Down());
         EXPECT_FALSE(preview.spbPreview100Percent->Down());
         EXPECT_EQ(preview.txtZoom->Text(), IntToStr(preview.ppViewer1->CalculatedZoom()));
-        FormTest::SavePicture(preview, "whole page.png");
+        FormTest::SavePicture(preview, TestWorld::Path("whole page.png"));
 
         FormTest::Click(*preview.spbPreviewWidth);
         EXPECT_TRUE(preview.spbPreviewWidth->Down());

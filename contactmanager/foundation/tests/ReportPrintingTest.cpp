@@ -3,6 +3,7 @@
 // program's list template printed end to end into a PDF file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -10,15 +11,19 @@
 #include "bde/DBTables.h"
 #include "foundation/Conversions.h"
 #include "foundation/ReportPrinting.h"
+#include "foundation/ReportTemplates.h"
 #include "reports/ppJITPipeline.h"
 #include "reports/ppReport.h"
 #include "reports/testing/PdfReading.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/SysUtils.h"
+#include "testing/TestWorld.h"
 #include "vcl/Application.h"
 #include "vcl/Form.h"
 #include "vcl/Printers.h"
 #include "vcl/StringGrid.h"
+#include "win/Files.h"
+#include "win/IniFile.h"
 
 namespace {
 
@@ -136,9 +141,18 @@ TEST_F(ReportPrintingTest, GridValuesFollowTheFieldsTitleAndDataType)
     EXPECT_EQ(FormatSettings.DecimalSeparator, ',');
 }
 
-// The shipped list template over companies copied from the main database.
-TEST_F(ReportPrintingTest, TheCompanyListPrintsTheCopiedCompaniesWithTheirHeading)
+// The shipped list template, installed from the program folder into the data folder as the start
+// does, over companies copied from the main database, printed into a PDF file.
+TEST_F(ReportPrintingTest, TheShippedCompanyListPrintsTheCopiedCompaniesWithTheirHeading)
 {
+    AppPath = std::string(MARNOVA_ASSETS_FOLDER) + "/";
+    setenv("DISC_PROGRAM_FOLDER", AppPath.c_str(), 1);
+    DataPath = TestWorld::Path("data/");
+    ForceDirectories(DataPath + "Reports");
+    InstallReportTemplates();
+    const std::string reportName = TIniFile(DataPath + "Reports\\reports.ini").ReadString("Company List", "reportname", "");
+    ASSERT_EQ(TIniFile(DataPath + "Reports\\reports.ini").ReadString("Company List", "type", ""), "company");
+
     for (int i = 1; i <= 60; ++i)
         Exec("Insert Into Company (Company_Name, Town, Phone_Number1, Business_Type) Values ('Company " +
              ZeroPad(i, 2) + "', 'Bath', '01225 " + IntToStr(100000 + i) + "', 'Retail')");
@@ -146,13 +160,14 @@ TEST_F(ReportPrintingTest, TheCompanyListPrintsTheCopiedCompaniesWithTheirHeadin
     CopyRows("Company", "Select * From Company");
 
     TppReport report(nullptr);
-    report.Template().SetFileName(std::string(MARNOVA_ASSETS_FOLDER) + "/Reports/CompanyList.rtm");
+    report.Template().SetFileName(DataPath + "Reports\\" + reportName);
     report.Template().LoadFromFile();
     report.SetDeviceType("Printer");
     report.SetShowPrintDialog(false);
     report.Print();
     const std::vector<PrintedJob> jobs = TakePrintedJobs();
     ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Company List");
     EXPECT_EQ(ReportTest::PdfPageCount(jobs[0].fileName), 2);
     const std::string text = ReportTest::PdfText(jobs[0].fileName);
     for (const char* expected :
@@ -161,6 +176,7 @@ TEST_F(ReportPrintingTest, TheCompanyListPrintsTheCopiedCompaniesWithTheirHeadin
           "Information taken from Workgroup:- Head Office"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     EXPECT_LT(text.find("Company 01"), text.find("Company 02"));
+    EXPECT_LT(text.find("Page 1 of 2"), text.find("Company 60"));
 }
 
 // A string grid through a just-in-time pipeline, as the screens' quick prints read theirs.

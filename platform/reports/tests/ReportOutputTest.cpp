@@ -12,6 +12,7 @@
 #include "reports/ppViewer.h"
 #include "reports/testing/PdfReading.h"
 #include "rtl/SysUtils.h"
+#include "testing/TestWorld.h"
 #include "vcl/Application.h"
 #include "vcl/PaintBox.h"
 #include "vcl/PrintDialog.h"
@@ -196,7 +197,7 @@ TEST_F(ReportOutput, TheViewerZoomsAndTurnsPagesWithinTheReport)
     EXPECT_EQ(pageChanges, 8);  // going nowhere changes nothing
 
     viewer.SetZoomSetting(zsWholePage);
-    FormTest::SavePicture(form, "viewer.png");
+    FormTest::SavePicture(form, TestWorld::Path("viewer.png"));
 }
 
 TEST_F(ReportOutput, CancelStopsTheViewersPrintAfterThePageBeingPrinted)
