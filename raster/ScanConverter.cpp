@@ -96,12 +96,19 @@ ScanConverter::Pending ScanConverter::StartPending()
 bool ScanConverter::Step(Pending& pending, std::int32_t row)
 {
     // Edges active on the previous row advance by their step; those whose last row has passed drop out.
+    // Whether the list is still in x order is noted on the way: the sort below runs only when an edge
+    // has passed another or one has joined.
     ActiveEdge* a = active_.Data();
     const std::uint32_t n = active_.Size();
     bool expired = false;
+    bool sorted = true;
+    std::int32_t previous = INT32_MIN;
     for (std::uint32_t i = 0; i < n; ++i) {
-        a[i].x = AddWrapping(a[i].x, a[i].step);
+        const std::int32_t x = AddWrapping(a[i].x, a[i].step);
+        a[i].x = x;
         expired |= a[i].last < row;
+        sorted &= previous <= x;
+        previous = x;
     }
     bool changed = expired;
     if (expired) {
@@ -118,7 +125,9 @@ bool ScanConverter::Step(Pending& pending, std::int32_t row)
         const std::int32_t x = row > e.firstRow ? Wrap32(e.x + std::int64_t{e.step} * (row - e.firstRow)) : e.x;
         active_.Push({x, e.step, e.LastRow(), e.Direction()});
         changed = true;
+        sorted = false;
     }
+    if (sorted) return changed;
     // Insertion sort by x: the order barely changes from row to row.
     a = active_.Data();
     for (std::uint32_t i = 1; i < active_.Size(); ++i) {
