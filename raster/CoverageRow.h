@@ -101,6 +101,43 @@ public:
         AddGroups<Scale, Times>(xl, xr, skipFrom, skipTo);
     }
 
+    // Accumulate for count spans at once. Where spans follow each other in one group, as the spans
+    // of a sub-row do in a small shape, their partial words are summed in a register and the group
+    // gains them in one addition: each addition to a group waits for the one before it.
+    template <class Scale, int Times = 1>
+    void AccumulateSpans(const SubSpan* spans, int count)
+    {
+        if (count == 0) return;
+        std::int32_t low = minX, high = maxX;
+        std::int32_t g = spans[0].left >> 16;
+        std::uint32_t word = 0;
+        for (int i = 0; i < count; ++i) {
+            const std::int32_t xl = spans[i].left, xr = spans[i].right;
+            low = std::min(low, xl);
+            high = std::max(high, xr);
+            const std::int32_t gl = xl >> 16;
+            const std::int32_t gr = xr >> 16;
+            const std::uint32_t left = EdgeStepsLeft<Scale>[(Scale::S * (xl & 0xFFFF) + 0x2000) >> 14];
+            const std::uint32_t right = EdgeStepsRight<Scale>[(Scale::S * (xr & 0xFFFF) + 0x2000) >> 14];
+            if (gl != g) {
+                groups_[g] += word;
+                g = gl;
+                word = 0;
+            }
+            if (gl == gr) {
+                word += Times * (left + right - Scale::Full);
+                continue;
+            }
+            groups_[gl] += word + Times * left;
+            for (std::int32_t m = gl + 1; m < gr; ++m) groups_[m] += Times * Scale::Full;
+            g = gr;
+            word = Times * right;
+        }
+        groups_[g] += word;
+        minX = low;
+        maxX = high;
+    }
+
     // The position of x (18.14, non-negative) in S-ths of a pixel from the start of the row, as the
     // edge-step tables round it: (x >> 16) x 4S + ((S (x & 0xFFFF) + 0x2000) >> 14), in one step.
     template <class Scale>

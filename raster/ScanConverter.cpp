@@ -268,7 +268,7 @@ template <class Scale>
 struct RowCollector {
     CoverageRow& coverage;
     Pipeline& p;
-    SubSpan spans[16]{};
+    SubSpan spans[64]{};
     int count = 0;
     int inSubRow = 0;
     bool single = true;
@@ -283,7 +283,7 @@ struct RowCollector {
     void Take(std::int32_t xl, std::int32_t xr)
     {
         if (count == std::ssize(spans)) {
-            for (const SubSpan& span : spans) coverage.Accumulate<Scale, Times>(span.left, span.right);
+            coverage.AccumulateSpans<Scale, Times>(spans, count);
             count = 0;
             single = false;
         }
@@ -300,7 +300,7 @@ struct RowCollector {
     {
         p.fullFrom = p.fullTo = 0;
         if (single) return coverage.AccumulateSingleSpans<Scale, Times>(spans, p.fullFrom, p.fullTo);
-        for (int i = 0; i < count; ++i) coverage.Accumulate<Scale, Times>(spans[i].left, spans[i].right);
+        coverage.AccumulateSpans<Scale, Times>(spans, count);
     }
 };
 
@@ -430,13 +430,16 @@ void ScanConverter::AccumulateCoherentRow(Pipeline& p, CoverageRow& coverage, st
     };
     Pair pairs[64];
     for (std::uint32_t n = 0; n < count; ++n) pairs[n] = {a[pairs_[n].left], a[pairs_[n].right]};
+    SubSpan spans[64];
     for (int k = 0; k < 5; ++k) {
-        for (std::uint32_t n = 0; n < count; ++n) {
-            const std::int32_t left = at(pairs[n].l, k);
+        int n = 0;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::int32_t left = at(pairs[i].l, k);
             if (left >= clipRight) break;
-            const std::int32_t xl = std::max(left, clipLeft), xr = std::min(at(pairs[n].r, k), clipRight);
-            if (xl < xr) coverage.Accumulate<Scale>(xl, xr);
+            const SubSpan span{std::max(left, clipLeft), std::min(at(pairs[i].r, k), clipRight)};
+            if (span.left < span.right) spans[n++] = span;
         }
+        coverage.AccumulateSpans<Scale>(spans, n);
     }
 }
 
