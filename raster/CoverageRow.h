@@ -5,7 +5,9 @@
 // the edge-step tables, the groups between gain FULL. The resolves of Resolve.h read it.
 //
 // `coverageMinX` and `coverageMaxX` (18.14) name the part that the next clear must zero; between rows
-// every byte outside that part is zero.
+// every byte outside that part is zero. That holds from one fill to the next as well (a fill that
+// fails leaves its part named), so a fill's first row clears what the last one left rather than, as
+// the original did, the whole clipped width.
 #pragma once
 
 #include <algorithm>
@@ -62,13 +64,6 @@ public:
 
     std::uint8_t* Bytes() { return reinterpret_cast<std::uint8_t*>(groups_); }
     const std::uint8_t* Bytes() const { return reinterpret_cast<const std::uint8_t*>(groups_); }
-
-    // Before the first row: the first clear zeroes the whole clipped width.
-    void StartFill(std::int32_t clipLeft, std::int32_t clipRight)
-    {
-        minX = clipLeft;
-        maxX = clipRight;
-    }
 
     // `ClearCoverageRow`: zeroes the groups from minX >> 16 to maxX >> 16, both inclusive.
     void Clear()

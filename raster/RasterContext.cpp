@@ -510,7 +510,7 @@ int RasterContext::FillPixels(const RastixRect& rect)
     GrowChangedRect(rect);
     Pipeline p = SelectStages(subpixel, rect);
     scan_.Begin(subpixel, state_.clipRectDevice);
-    scan_.RenderRectangle(p, rect, state_.clipRectDevice, coverage_);
+    scan_.RenderRectangle(p, rect, coverage_);
     return 0;
 }
 

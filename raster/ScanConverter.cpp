@@ -317,7 +317,6 @@ void ScanConverter::RenderSubpixel(Pipeline& p, const RastixRect& pixelBounds, c
     const std::int32_t clipLeft = clipDevice.minX;
     const std::int32_t clipRight = clipDevice.maxX;
     Pending pending = StartPending();
-    coverage.StartFill(clipLeft, clipRight);
     p.stageFillStart(p, pixelBounds.minY);
     auto walk = [&](auto&& take) {
         Walk<NonZero>([&](std::int32_t left, std::int32_t right) {
@@ -465,8 +464,7 @@ void ScanConverter::Render(Pipeline& p, int rule, const RastixRect& pixelBounds,
     }
 }
 
-void ScanConverter::RenderRectangle(Pipeline& p, const RastixRect& rect, const RastixRect& clipDevice,
-                                    CoverageRow& coverage)
+void ScanConverter::RenderRectangle(Pipeline& p, const RastixRect& rect, CoverageRow& coverage)
 {
     p.stageFillStart(p, rect.minY);
     if (!subpixel_) {
@@ -476,7 +474,6 @@ void ScanConverter::RenderRectangle(Pipeline& p, const RastixRect& rect, const R
             p.stageRowEnd(p, row);
         }
     } else {
-        coverage.StartFill(clipDevice.minX, clipDevice.maxX);
         for (std::int32_t row = rect.minY; row < rect.maxY; ++row) {
             coverage.StartRow();
             for (std::int32_t subRow = 5 * row; subRow < 5 * row + 5; ++subRow) {

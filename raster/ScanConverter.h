@@ -44,7 +44,7 @@ public:
                 CoverageRow& coverage);
 
     // Fills a pixel rectangle, one span per row (or with full-width sub-spans in anti-aliased mode).
-    void RenderRectangle(Pipeline& p, const RastixRect& rect, const RastixRect& clipDevice, CoverageRow& coverage);
+    void RenderRectangle(Pipeline& p, const RastixRect& rect, CoverageRow& coverage);
 
     // Gives the edge blocks back; the entries call it at the end of every call and on failure.
     void Release()

@@ -31,7 +31,6 @@ TEST_F(CoverageTest, EdgeStepTablesHoldThePartialGroups)
 TEST_F(CoverageTest, SpansAddThreePerSeventeenthOfAPixel)
 {
     auto row = std::make_unique<CoverageRow>();
-    row->StartFill(0, Px(4096));
     row->StartRow();
     // Inside one pixel: from 2/17 to 7/17 of pixel 5 (positions rounded to the nearest 17th).
     row->Accumulate<CoverageFine>(Px(5) + 2 * 16384 / 17 + 1, Px(5) + 7 * 16384 / 17 + 1);
@@ -45,7 +44,6 @@ TEST_F(CoverageTest, SpansAddThreePerSeventeenthOfAPixel)
     EXPECT_EQ(row->maxX, Px(20));
 
     auto coarse = std::make_unique<CoverageRow>();
-    coarse->StartFill(0, Px(100));
     coarse->StartRow();
     for (int k = 0; k < 5; ++k) coarse->Accumulate<CoverageCoarse>(Px(2), Px(3));
     EXPECT_EQ(coarse->Bytes()[2], 25);
@@ -54,7 +52,6 @@ TEST_F(CoverageTest, SpansAddThreePerSeventeenthOfAPixel)
 TEST_F(CoverageTest, AVerticalEdgeThroughAPixelCentreRoundsUp)
 {
     auto row = std::make_unique<CoverageRow>();
-    row->StartFill(0, Px(100));
     row->StartRow();
     for (int k = 0; k < 5; ++k) row->Accumulate<CoverageFine>(Px(0), Px(10.5));  // shape left of the edge
     for (int k = 0; k < 5; ++k) row->Accumulate<CoverageFine>(Px(20.5), Px(30));  // shape right of it
@@ -65,7 +62,6 @@ TEST_F(CoverageTest, AVerticalEdgeThroughAPixelCentreRoundsUp)
 TEST_F(CoverageTest, AbuttingSpansLeaveNoSeam)
 {
     auto row = std::make_unique<CoverageRow>();
-    row->StartFill(0, Px(100));
     row->StartRow();
     const std::int32_t seam = Px(7) + 5000;
     for (int k = 0; k < 5; ++k) {
@@ -78,7 +74,6 @@ TEST_F(CoverageTest, AbuttingSpansLeaveNoSeam)
 TEST_F(CoverageTest, TheLastPixelEndsInTheSpareGroup)
 {
     auto row = std::make_unique<CoverageRow>();
-    row->StartFill(0, Px(4096));
     row->StartRow();
     row->Accumulate<CoverageFine>(Px(4090), Px(4096));
     EXPECT_EQ(row->Bytes()[4095], 51);
@@ -97,8 +92,6 @@ void CompareSingleSpans(std::mt19937& random, int spread)
     auto single = std::make_unique<CoverageRow>();
     auto each = std::make_unique<CoverageRow>();
     for (int n = 0; n < 2000; ++n) {
-        single->StartFill(0, Px(4096));
-        each->StartFill(0, Px(4096));
         single->StartRow();
         each->StartRow();
         const std::int32_t left = Px(4080) * static_cast<std::int64_t>(random() % 1000) / 1000;

@@ -165,6 +165,20 @@ TEST_F(FillTest, HitTestsTouchNothing)
     EXPECT_EQ(RastixGetLastError(), RastixErrorNoTarget);
 }
 
+// A hit test ends its fill at the first row it reaches, its coverage row half accumulated; the next
+// fill must not find that coverage in its own first row.
+TEST_F(FillTest, AnAntialiasedHitTestLeavesNothingForTheNextFill)
+{
+    RastixSetAntialias(1);
+    const TestPath shape = TestPath().Polygon({{1.3, 2.2}, {6.6, 2.7}, {4.1, 6.4}});
+    ASSERT_EQ(Fill(shape), 0);
+    const TargetBitmap alone = target;
+    target.Fill(0);
+    EXPECT_EQ(TestFill(TestPath().Rectangle(0.2, 2.1, 7.7, 5.5)), 1);
+    ASSERT_EQ(Fill(shape), 0);
+    EXPECT_EQ(target.pixels, alone.pixels);
+}
+
 TEST_F(FillTest, RectanglesAndPointsFillWholePixels)
 {
     const RastixPoint corners[2] = {{Px(6.5), Px(3.4)}, {Px(1.2), Px(1.5)}};
