@@ -67,7 +67,7 @@ private:
 
 // ---- The description a file is read into ----
 
-struct FontSpec {
+struct FontDesign {
     std::optional<std::string> name;
     std::optional<int> size;
     std::optional<TFontStyles> style;
@@ -76,12 +76,12 @@ struct FontSpec {
 
 enum class ComponentKind { Label, DBText, Variable, SystemVariable, Line };
 
-struct ComponentSpec {
+struct ComponentDesign {
     ComponentKind kind = ComponentKind::Label;
     std::string name;
     double left = 0, top = 0, width = 30, height = 5;
     bool visible = true;
-    FontSpec font;
+    FontDesign font;
     TAlignment alignment = taLeftJustify;
     std::string text;      // a label's caption, a variable's expression
     std::string pipeline;  // a data field's
@@ -93,12 +93,12 @@ struct ComponentSpec {
     TColor color = clBlack;
 };
 
-struct BandSpec {
+struct BandDesign {
     double height = 0;
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentDesign> components;
 };
 
-struct PipelineSpec {
+struct PipelineDesign {
     std::string name;
     bool jit = false;
     std::string database, table;
@@ -108,16 +108,16 @@ struct PipelineSpec {
     std::vector<TppField> fields;
 };
 
-struct ReportSpec {
+struct ReportDesign {
     std::string paperName = "A4";
     std::optional<double> paperWidth, paperHeight;
     TPrinterOrientation orientation = poPortrait;
     double margins[4] = {6.35, 6.35, 6.35, 6.35};
     std::string document = "Report";
-    FontSpec font;
+    FontDesign font;
     std::string pipeline;
-    std::vector<PipelineSpec> pipelines;
-    BandSpec header, detail, footer;
+    std::vector<PipelineDesign> pipelines;
+    BandDesign header, detail, footer;
 };
 
 // ---- Reading ----
@@ -126,26 +126,26 @@ class Reader {
 public:
     explicit Reader(std::string source) : source_(std::move(source)) {}
 
-    ReportSpec Read(const std::string& text, TppReport& report)
+    ReportDesign Read(const std::string& text, TppReport& report)
     {
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
         if (!parsed) Fail(std::string(parsed.description()) + " at offset " + IntToStr(parsed.offset));
         const pugi::xml_node root = document.child("report");
         if (!root) Fail("it has no <report> element");
-        ReportSpec spec;
-        ReadReport(root, spec);
+        ReportDesign design;
+        ReadReport(root, design);
         for (const pugi::xml_node& node : root.children()) {
             if (node.type() != pugi::node_element) continue;
             const std::string element = node.name();
-            if (element == "pipeline") spec.pipelines.push_back(ReadPipeline(node));
-            else if (element == "header") ReadBand(node, spec.header);
-            else if (element == "detail") ReadBand(node, spec.detail);
-            else if (element == "footer") ReadBand(node, spec.footer);
+            if (element == "pipeline") design.pipelines.push_back(ReadPipeline(node));
+            else if (element == "header") ReadBand(node, design.header);
+            else if (element == "detail") ReadBand(node, design.detail);
+            else if (element == "footer") ReadBand(node, design.footer);
             else Fail("unknown element <" + element + ">", node);
         }
-        CheckReferences(spec, report);
-        return spec;
+        CheckReferences(design, report);
+        return design;
     }
 
 private:
@@ -227,9 +227,9 @@ private:
         return value;
     }
 
-    FontSpec ReadFont(const pugi::xml_node& node) const
+    FontDesign ReadFont(const pugi::xml_node& node) const
     {
-        FontSpec font;
+        FontDesign font;
         if (const auto a = node.attribute("font")) font.name = a.value();
         if (node.attribute("size")) font.size = Integer(node, "size", 10);
         if (const auto a = node.attribute("style")) {
@@ -279,21 +279,21 @@ private:
         return -1;
     }
 
-    void ReadReport(const pugi::xml_node& root, ReportSpec& spec) const
+    void ReadReport(const pugi::xml_node& root, ReportDesign& design) const
     {
         CheckAttributes(root, {"paper", "paperwidth", "paperheight", "orientation", "margins", "document", "font",
                                "size", "style", "color", "pipeline"});
         if (const auto a = root.attribute("paper")) {
             double width = 0, height = 0;
             if (!PaperSizeOf(a.value(), width, height)) Fail("unknown paper \"" + std::string(a.value()) + "\"", root);
-            spec.paperName = a.value();
+            design.paperName = a.value();
         }
         if (root.attribute("paperwidth") || root.attribute("paperheight")) {
-            spec.paperWidth = Number(root, "paperwidth", 0);
-            spec.paperHeight = Number(root, "paperheight", 0);
-            if (*spec.paperWidth <= 0 || *spec.paperHeight <= 0) Fail("a paper needs a width and a height", root);
+            design.paperWidth = Number(root, "paperwidth", 0);
+            design.paperHeight = Number(root, "paperheight", 0);
+            if (*design.paperWidth <= 0 || *design.paperHeight <= 0) Fail("a paper needs a width and a height", root);
         }
-        spec.orientation = Choice(root, "orientation", {"portrait", "landscape"}, 0) == 1 ? poLandscape : poPortrait;
+        design.orientation = Choice(root, "orientation", {"portrait", "landscape"}, 0) == 1 ? poLandscape : poPortrait;
         if (const auto a = root.attribute("margins")) {
             std::vector<double> values;
             std::string word;
@@ -311,22 +311,22 @@ private:
             }
             if (values.size() == 1) values.assign(4, values[0]);
             if (values.size() != 4) Fail("\"margins\" takes one value or four", root);
-            std::copy(values.begin(), values.end(), spec.margins);
+            std::copy(values.begin(), values.end(), design.margins);
         }
-        if (const auto a = root.attribute("document")) spec.document = a.value();
-        spec.font = ReadFont(root);
-        spec.pipeline = root.attribute("pipeline").value();
+        if (const auto a = root.attribute("document")) design.document = a.value();
+        design.font = ReadFont(root);
+        design.pipeline = root.attribute("pipeline").value();
     }
 
-    PipelineSpec ReadPipeline(const pugi::xml_node& node) const
+    PipelineDesign ReadPipeline(const pugi::xml_node& node) const
     {
         CheckAttributes(node, {"name", "kind", "database", "table", "order", "initial", "count"});
-        PipelineSpec spec;
-        spec.name = PlainName(node, "name", node.attribute("name").value());
-        spec.jit = Choice(node, "kind", {"table", "jit"}, 0) == 1;
-        if (spec.jit) {
-            spec.initial = Integer(node, "initial", 0);
-            spec.count = Integer(node, "count", 99999999);
+        PipelineDesign design;
+        design.name = PlainName(node, "name", node.attribute("name").value());
+        design.jit = Choice(node, "kind", {"table", "jit"}, 0) == 1;
+        if (design.jit) {
+            design.initial = Integer(node, "initial", 0);
+            design.count = Integer(node, "count", 99999999);
             for (const pugi::xml_node& field : node.children("field")) {
                 CheckAttributes(field, {"name", "type", "length", "width"});
                 TppField entry;
@@ -337,20 +337,20 @@ private:
                     {"string", "integer", "longint", "double", "boolean", "date", "time", "datetime", "memo"}, 0));
                 entry.FieldLength = Integer(field, "length", 10);
                 entry.DisplayWidth = Integer(field, "width", 10);
-                spec.fields.push_back(entry);
+                design.fields.push_back(entry);
             }
-            return spec;
+            return design;
         }
-        spec.database = node.attribute("database").value();
-        if (spec.database.empty()) Fail("a table pipeline needs a database", node);
-        spec.table = PlainName(node, "table", node.attribute("table").value());
+        design.database = node.attribute("database").value();
+        if (design.database.empty()) Fail("a table pipeline needs a database", node);
+        design.table = PlainName(node, "table", node.attribute("table").value());
         for (const std::string& field : Split(node.attribute("order").value()))
-            spec.order.push_back(PlainName(node, "order", field));
+            design.order.push_back(PlainName(node, "order", field));
         if (node.first_child()) Fail("only a jit pipeline has fields", node);
-        return spec;
+        return design;
     }
 
-    void ReadBand(const pugi::xml_node& node, BandSpec& band) const
+    void ReadBand(const pugi::xml_node& node, BandDesign& band) const
     {
         CheckAttributes(node, {"height"});
         band.height = Number(node, "height", 0);
@@ -361,63 +361,63 @@ private:
         }
     }
 
-    ComponentSpec ReadComponent(const pugi::xml_node& node) const
+    ComponentDesign ReadComponent(const pugi::xml_node& node) const
     {
         const std::string element = node.name();
-        ComponentSpec spec;
+        ComponentDesign design;
         const int kind = Choice(element, {"label", "dbtext", "variable", "systemvariable", "line"});
         if (kind < 0) Fail("unknown component <" + element + ">", node);
-        spec.kind = static_cast<ComponentKind>(kind);
+        design.kind = static_cast<ComponentKind>(kind);
         const std::initializer_list<const char*> placed = {"name", "left", "top", "width", "height", "visible"};
         std::vector<const char*> known(placed);
         const auto add = [&known](std::initializer_list<const char*> more) { known.insert(known.end(), more); };
-        if (spec.kind == ComponentKind::Line) add({"position", "weight", "color"});
+        if (design.kind == ComponentKind::Line) add({"position", "weight", "color"});
         else add({"font", "size", "style", "color", "align"});
-        if (spec.kind == ComponentKind::DBText) add({"pipeline", "field", "format"});
-        if (spec.kind == ComponentKind::Variable) add({"text", "format"});
-        if (spec.kind == ComponentKind::SystemVariable) add({"kind", "format"});
+        if (design.kind == ComponentKind::DBText) add({"pipeline", "field", "format"});
+        if (design.kind == ComponentKind::Variable) add({"text", "format"});
+        if (design.kind == ComponentKind::SystemVariable) add({"kind", "format"});
         for (const pugi::xml_attribute& attribute : node.attributes()) {
             bool found = false;
             for (const char* name : known) found = found || std::string(attribute.name()) == name;
             if (!found) Fail("unknown attribute \"" + std::string(attribute.name()) + "\"", node);
         }
-        if (spec.kind != ComponentKind::Label && node.first_child()) Fail("only a label holds text", node);
+        if (design.kind != ComponentKind::Label && node.first_child()) Fail("only a label holds text", node);
 
-        if (node.attribute("name")) spec.name = PlainName(node, "name", node.attribute("name").value());
-        spec.left = Number(node, "left", 0);
-        spec.top = Number(node, "top", 0);
-        spec.width = Number(node, "width", spec.kind == ComponentKind::Line ? 0 : 30);
-        spec.height = Number(node, "height", spec.kind == ComponentKind::Line ? 0 : 5);
-        if (spec.width < 0 || spec.height < 0) Fail("a component's size cannot be negative", node);
-        spec.visible = Flag(node, "visible", true);
-        if (spec.kind == ComponentKind::Line) {
-            spec.position = static_cast<TppLinePosition>(Choice(node, "position", {"top", "bottom", "left", "right"}, 0));
-            spec.weight = Number(node, "weight", 0.75);
-            if (const auto a = node.attribute("color")) spec.color = Colour(node, a.value());
-            return spec;
+        if (node.attribute("name")) design.name = PlainName(node, "name", node.attribute("name").value());
+        design.left = Number(node, "left", 0);
+        design.top = Number(node, "top", 0);
+        design.width = Number(node, "width", design.kind == ComponentKind::Line ? 0 : 30);
+        design.height = Number(node, "height", design.kind == ComponentKind::Line ? 0 : 5);
+        if (design.width < 0 || design.height < 0) Fail("a component's size cannot be negative", node);
+        design.visible = Flag(node, "visible", true);
+        if (design.kind == ComponentKind::Line) {
+            design.position = static_cast<TppLinePosition>(Choice(node, "position", {"top", "bottom", "left", "right"}, 0));
+            design.weight = Number(node, "weight", 0.75);
+            if (const auto a = node.attribute("color")) design.color = Colour(node, a.value());
+            return design;
         }
-        spec.font = ReadFont(node);
+        design.font = ReadFont(node);
         const int align = Choice(node, "align", {"left", "right", "center"}, 0);
-        spec.alignment = align == 1 ? taRightJustify : align == 2 ? taCenter : taLeftJustify;
-        spec.format = node.attribute("format").value();
-        switch (spec.kind) {
-        case ComponentKind::Label: spec.text = node.child_value(); break;
-        case ComponentKind::Variable: spec.text = node.attribute("text").value(); break;
+        design.alignment = align == 1 ? taRightJustify : align == 2 ? taCenter : taLeftJustify;
+        design.format = node.attribute("format").value();
+        switch (design.kind) {
+        case ComponentKind::Label: design.text = node.child_value(); break;
+        case ComponentKind::Variable: design.text = node.attribute("text").value(); break;
         case ComponentKind::DBText:
-            spec.pipeline = node.attribute("pipeline").value();
-            spec.field = node.attribute("field").value();
-            if (spec.field.empty()) Fail("a dbtext needs a field", node);
+            design.pipeline = node.attribute("pipeline").value();
+            design.field = node.attribute("field").value();
+            if (design.field.empty()) Fail("a dbtext needs a field", node);
             break;
         case ComponentKind::SystemVariable:
-            spec.varType = static_cast<TppVarType>(Choice(
+            design.varType = static_cast<TppVarType>(Choice(
                 node, "kind", {"printdatetime", "date", "time", "pageno", "pagecount", "pagenodesc"}, 0));
             break;
         default: break;
         }
-        return spec;
+        return design;
     }
 
-    void CheckReferences(const ReportSpec& spec, const TppReport& report) const
+    void CheckReferences(const ReportDesign& design, const TppReport& report) const
     {
         std::set<std::string> names;
         const auto claim = [&](const std::string& name) {
@@ -425,7 +425,7 @@ private:
             if (!names.insert(UpperCase(name)).second) Fail("the name \"" + name + "\" is used twice");
         };
         std::set<std::string> pipelines;
-        for (const PipelineSpec& pipeline : spec.pipelines) {
+        for (const PipelineDesign& pipeline : design.pipelines) {
             claim(pipeline.name);
             pipelines.insert(UpperCase(pipeline.name));
         }
@@ -434,12 +434,12 @@ private:
             return pipelines.count(UpperCase(name)) > 0 ||
                    (report.Owner() && dynamic_cast<TppDataPipeline*>(report.Owner()->FindComponent(name)));
         };
-        if (!spec.pipeline.empty() && !known(spec.pipeline))
-            Fail("the report's pipeline \"" + spec.pipeline + "\" does not exist");
-        for (const BandSpec* band : {&spec.header, &spec.detail, &spec.footer}) {
-            for (const ComponentSpec& component : band->components) {
+        if (!design.pipeline.empty() && !known(design.pipeline))
+            Fail("the report's pipeline \"" + design.pipeline + "\" does not exist");
+        for (const BandDesign* band : {&design.header, &design.detail, &design.footer}) {
+            for (const ComponentDesign& component : band->components) {
                 claim(component.name);
-                const std::string& pipeline = component.pipeline.empty() ? spec.pipeline : component.pipeline;
+                const std::string& pipeline = component.pipeline.empty() ? design.pipeline : component.pipeline;
                 if (component.kind == ComponentKind::DBText && (pipeline.empty() || !known(pipeline)))
                     Fail("the data field \"" + component.field + "\" names no pipeline that exists");
             }
@@ -451,99 +451,99 @@ private:
 
 // ---- Building the report from a description ----
 
-void ApplyFont(TFont& font, const FontSpec& spec)
+void ApplyFont(TFont& font, const FontDesign& design)
 {
-    if (spec.name) font.SetName(*spec.name);
-    if (spec.size) font.SetSize(*spec.size);
-    if (spec.style) font.SetStyle(*spec.style);
-    if (spec.color) font.SetColor(*spec.color);
+    if (design.name) font.SetName(*design.name);
+    if (design.size) font.SetSize(*design.size);
+    if (design.style) font.SetStyle(*design.style);
+    if (design.color) font.SetColor(*design.color);
 }
 
-TppComponent* MakeComponent(TppReport& report, const ComponentSpec& spec, const ReportSpec& reportSpec)
+TppComponent* MakeComponent(TppReport& report, const ComponentDesign& design, const ReportDesign& reportDesign)
 {
     TppComponent* made = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
     case ComponentKind::Label: {
         auto* label = new TppLabel(&report);
-        label->SetCaption(spec.text);
+        label->SetCaption(design.text);
         made = label;
         break;
     }
     case ComponentKind::DBText: {
         auto* text = new TppDBText(&report);
-        text->SetDataPipeline(report.FindPipeline(spec.pipeline.empty() ? reportSpec.pipeline : spec.pipeline));
-        text->SetDataField(spec.field);
-        text->SetDisplayFormat(spec.format);
+        text->SetDataPipeline(report.FindPipeline(design.pipeline.empty() ? reportDesign.pipeline : design.pipeline));
+        text->SetDataField(design.field);
+        text->SetDisplayFormat(design.format);
         made = text;
         break;
     }
     case ComponentKind::Variable: {
         auto* variable = new TppVariable(&report);
-        variable->SetExpression(spec.text);
-        variable->SetDisplayFormat(spec.format);
+        variable->SetExpression(design.text);
+        variable->SetDisplayFormat(design.format);
         made = variable;
         break;
     }
     case ComponentKind::SystemVariable: {
         auto* variable = new TppSystemVariable(&report);
-        variable->SetVarType(spec.varType);
-        variable->SetDisplayFormat(spec.format);
+        variable->SetVarType(design.varType);
+        variable->SetDisplayFormat(design.format);
         made = variable;
         break;
     }
     case ComponentKind::Line: {
         auto* line = new TppLine(&report);
-        line->SetPosition(spec.position);
-        line->SetWeight(spec.weight);
-        line->SetColor(spec.color);
+        line->SetPosition(design.position);
+        line->SetWeight(design.weight);
+        line->SetColor(design.color);
         made = line;
         break;
     }
     }
-    if (!spec.name.empty()) made->SetName(spec.name);
-    made->SetBounds(spec.left, spec.top, spec.width, spec.height);
-    made->SetVisible(spec.visible);
+    if (!design.name.empty()) made->SetName(design.name);
+    made->SetBounds(design.left, design.top, design.width, design.height);
+    made->SetVisible(design.visible);
     if (auto* text = dynamic_cast<TppCustomText*>(made)) {
-        ApplyFont(*text->Font(), reportSpec.font);
-        ApplyFont(*text->Font(), spec.font);
-        text->SetAlignment(spec.alignment);
+        ApplyFont(*text->Font(), reportDesign.font);
+        ApplyFont(*text->Font(), design.font);
+        text->SetAlignment(design.alignment);
     }
     return made;
 }
 
-void Build(TppReport& report, const ReportSpec& spec)
+void Build(TppReport& report, const ReportDesign& design)
 {
     report.Clear();
     TppPrinterSetup& setup = report.PrinterSetup();
-    setup.SetPaperName(spec.paperName);
-    if (spec.paperWidth) setup.SetPaperSize(*spec.paperWidth, *spec.paperHeight);
-    setup.SetOrientation(spec.orientation);
-    setup.MarginLeft = spec.margins[0];
-    setup.MarginTop = spec.margins[1];
-    setup.MarginRight = spec.margins[2];
-    setup.MarginBottom = spec.margins[3];
-    setup.DocumentName = spec.document;
-    for (const PipelineSpec& pipelineSpec : spec.pipelines) {
+    setup.SetPaperName(design.paperName);
+    if (design.paperWidth) setup.SetPaperSize(*design.paperWidth, *design.paperHeight);
+    setup.SetOrientation(design.orientation);
+    setup.MarginLeft = design.margins[0];
+    setup.MarginTop = design.margins[1];
+    setup.MarginRight = design.margins[2];
+    setup.MarginBottom = design.margins[3];
+    setup.DocumentName = design.document;
+    for (const PipelineDesign& pipelineDesign : design.pipelines) {
         TppDataPipeline* pipeline = nullptr;
-        if (pipelineSpec.jit) {
+        if (pipelineDesign.jit) {
             auto* jit = new TppJITPipeline(&report);
-            jit->SetInitialIndex(pipelineSpec.initial);
-            jit->SetRecordCount(pipelineSpec.count);
-            for (const TppField& field : pipelineSpec.fields)
+            jit->SetInitialIndex(pipelineDesign.initial);
+            jit->SetRecordCount(pipelineDesign.count);
+            for (const TppField& field : pipelineDesign.fields)
                 jit->DefineField(field.FieldName, field.DataType, field.FieldLength, field.DisplayWidth);
             pipeline = jit;
         } else {
-            pipeline = new TppTablePipeline(&report, pipelineSpec.database, pipelineSpec.table, pipelineSpec.order);
+            pipeline = new TppTablePipeline(&report, pipelineDesign.database, pipelineDesign.table, pipelineDesign.order);
         }
-        pipeline->SetName(pipelineSpec.name);
+        pipeline->SetName(pipelineDesign.name);
     }
-    if (!spec.pipeline.empty()) report.SetDataPipeline(report.FindPipeline(spec.pipeline));
-    const std::pair<TppBand*, const BandSpec*> bands[] = {
-        {report.HeaderBand(), &spec.header}, {report.DetailBand(), &spec.detail}, {report.FooterBand(), &spec.footer}};
-    for (const auto& [band, bandSpec] : bands) {
-        band->SetHeight(bandSpec->height);
-        for (const ComponentSpec& component : bandSpec->components)
-            MakeComponent(report, component, spec)->SetBand(band);
+    if (!design.pipeline.empty()) report.SetDataPipeline(report.FindPipeline(design.pipeline));
+    const std::pair<TppBand*, const BandDesign*> bands[] = {
+        {report.HeaderBand(), &design.header}, {report.DetailBand(), &design.detail}, {report.FooterBand(), &design.footer}};
+    for (const auto& [band, bandDesign] : bands) {
+        band->SetHeight(bandDesign->height);
+        for (const ComponentDesign& component : bandDesign->components)
+            MakeComponent(report, component, design)->SetBand(band);
     }
 }
 
@@ -562,6 +562,6 @@ void TppTemplate::LoadFromFile()
 
 void TppTemplate::LoadFromText(const std::string& text, const std::string& source)
 {
-    const ReportSpec spec = Reader(source).Read(text, *report_);
-    Build(*report_, spec);
+    const ReportDesign design = Reader(source).Read(text, *report_);
+    Build(*report_, design);
 }
