@@ -1,4 +1,4 @@
-// Data sources, shell, help, sounds, time and screen; see SystemServices.h.
+// Data sources, shell, help, sounds, keyboard, time and screen; see SystemServices.h.
 #include "foundation/SystemServices.h"
 
 #include <array>
@@ -12,6 +12,8 @@
 #include "rtl/Clock.h"
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Application.h"
+#include "vcl/Control.h"
 #include "vcl/Screen.h"
 #include "win/DataSources.h"
 #include "win/HtmlHelp.h"
@@ -123,6 +125,12 @@ void LoadEventSounds()
         }
     }
     query.Close();
+}
+
+bool ProcessKeyMessage(TWinControl* window)
+{
+    if (window && !window->Destroying()) Application->ProcessMessages();
+    return false;
 }
 
 void Delay(int units)

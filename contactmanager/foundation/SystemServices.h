@@ -9,6 +9,8 @@
 
 #include "win/WinTypes.h"
 
+class TWinControl;
+
 // ---- Data sources ----
 // Registers a system-wide data source for an Access database file: "Marnova" for the main database
 // and "Marnova_Reports" for the reports database at every start, and again when the data path
@@ -34,7 +36,13 @@ bool PlayWave(const std::string& path, bool wait);
 // "NONE" silences that sound). Database errors reach the caller.
 void LoadEventSounds();
 
-// ---- Time and screen ----
+// ---- Keyboard, time and screen ----
+// Hands the keys typed ahead, still waiting to be handled, to the window while it has the focus,
+// so that none of them reaches the window that has it next: a dialog about to close calls it in a
+// loop, as the original took one key message a call. The window system gives waiting input out
+// only all at once, so one call handles every key that waits (with whatever else waits) and the
+// answer is false, ending the caller's loop.
+bool ProcessKeyMessage(TWinControl* window);
 // Waits `units` hundred-thousandths of a day (0.864 seconds each) of the program's clock, without
 // handling messages.
 void Delay(int units);
